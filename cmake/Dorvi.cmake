@@ -6,7 +6,7 @@ set(DORVI_PROGRAM_DIR ${CMAKE_BINARY_DIR}/programs)
 # dorvi_program(<name> <entry library> <main source>)
 function(dorvi_program name lib main_source)
   add_executable(${name} ${main_source})
-  target_link_libraries(${name} PRIVATE ${lib})
+  target_link_libraries(${name} PRIVATE ${lib} dorvi_term)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${DORVI_PROGRAM_DIR})
 endfunction()
 

@@ -31,6 +31,7 @@ enum ErrorNumber : int {
   kDeviceFault = 25,
   kOutOfPaper = 27,
   kIllegalFunctionCall = 5,
+  kDivisionByZero = 11,
 };
 
 // The DOS text of an error number ("Overflow", "Bad record number", ...).
@@ -47,5 +48,9 @@ class DosError : public std::runtime_error {
 };
 
 [[noreturn]] void Raise(int number);
+
+// The one mapping of a host failure (errno) to its DOS number.
+int ErrorNumberForErrno(int hostErrno);
+[[noreturn]] void RaiseErrno(int hostErrno);
 
 }  // namespace dos

@@ -1,0 +1,40 @@
+#pragma once
+// Helpers shared by the files of the DOS layer; not for use outside platform/dos.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dos::detail {
+
+// DOS names ignore case (ASCII letters; other bytes compare as they are).
+bool SameNameIgnoringCase(std::string_view a, std::string_view b);
+std::string AsciiUpper(std::string_view text);
+
+bool HasWildcards(std::string_view name);
+// A file name against a DOS pattern: base and extension matched apart ("*." is every name
+// without an extension, "*.*" and "*" every name), "?" one character, case ignored.
+bool DosMatch(std::string_view pattern, std::string_view name);
+// The name a wildcard target gives a source ("*.sav" and "eefile" give "eefile.sav").
+std::string DosTemplateName(std::string_view targetPattern, std::string_view sourceName);
+
+// A DOS path split before its last name: "C:\PAY\*.sav" gives "C:\PAY\" and "*.sav".
+struct SplitPath {
+  std::string directory;
+  std::string name;
+};
+SplitPath SplitDosPath(std::string_view dosPath);
+
+// The drive letter of a DOS path, upper case, or 0 when it names none.
+char DriveLetter(std::string_view dosPath);
+
+// The stored name in dir that equals name without regard to case (the exact name first).
+std::optional<std::string> FindName(const std::filesystem::path& dir, std::string_view name);
+
+// Whether the path names something (a dangling link counts), without throwing.
+bool PathExists(const std::filesystem::path& p);
+bool IsDirectory(const std::filesystem::path& p);
+bool IsRegularFile(const std::filesystem::path& p);
+
+}  // namespace dos::detail

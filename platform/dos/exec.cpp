@@ -1,0 +1,104 @@
+// The real process side of chaining and the one-run-at-a-time lock.
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+
+#include "platform/dos/dos.h"
+#include "platform/dos/dos_internal.h"
+
+namespace fs = std::filesystem;
+
+namespace dos {
+
+namespace {
+
+constexpr const char* kLockFile = "dorvi.lck";
+
+// The executable's own name: no directory, no ".exe" (any case).
+std::string BareName(std::string_view name) {
+  std::string bare(name);
+  if (bare.size() >= 4 && detail::SameNameIgnoringCase(std::string_view(bare).substr(bare.size() - 4), ".exe")) {
+    bare.resize(bare.size() - 4);
+  }
+  return bare;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+}  // namespace
+
+fs::path ExecutablePath(const fs::path& programDir, std::string_view name) {
+  std::string bare = BareName(name);
+  // Only a plain name of the program directory: never a path, never a $PATH search.
+  if (bare.empty() || bare == "." || bare == ".." ||
+      bare.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos) {
+    return {};
+  }
+  std::error_code ec;
+  fs::path exact = programDir / bare;
+  if (fs::is_regular_file(exact, ec)) return exact;
+  for (fs::directory_iterator it(programDir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string stored = it->path().filename().string();
+    if (detail::SameNameIgnoringCase(stored, bare) && fs::is_regular_file(it->path(), ec)) {
+      return it->path();
+    }
+  }
+  return exact;
+}
+
+void ExecProgram(const fs::path& programDir, std::string_view name) {
+  fs::path path = ExecutablePath(programDir, name);
+  if (path.empty()) {
+    errno = ENOENT;
+    return;
+  }
+  std::string arg0 = path.filename().string();
+  char* argv[] = {arg0.data(), nullptr};
+  ::execv(path.c_str(), argv);
+}
+
+bool HoldsRunLock(const fs::path& programDir) {
+  struct stat lock{};
+  if (::stat((programDir / kLockFile).c_str(), &lock) != 0) return false;
+  DIR* fds = ::opendir("/proc/self/fd");
+  if (!fds) return false;
+  bool holds = false;
+  while (struct dirent* entry = ::readdir(fds)) {
+    if (entry->d_name[0] < '0' || entry->d_name[0] > '9') continue;
+    int fd = std::atoi(entry->d_name);
+    if (fd == ::dirfd(fds)) continue;
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !SameFile(st, lock)) continue;
+    // A descriptor of the lock file: it is ours when it holds the lock (taking it again on the
+    // same open file succeeds at once; another holder makes it fail).
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      holds = true;
+      break;
+    }
+  }
+  ::closedir(fds);
+  return holds;
+}
+
+bool TakeRunLock(const fs::path& programDir) {
+  if (HoldsRunLock(programDir)) return true;
+  // Deliberately not close-on-exec: the lock goes with the chain to the next program.
+  int fd = ::open((programDir / kLockFile).c_str(), O_RDWR | O_CREAT, 0666);
+  if (fd < 0) RaiseErrno(errno);
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return false;
+  }
+  return true;  // the descriptor stays open for the life of the run
+}
+
+}  // namespace dos

@@ -1,0 +1,197 @@
+// DOS path translation: the one place where a DOS path becomes a host path.
+
+#include <algorithm>
+#include <system_error>
+#include <vector>
+
+#include "platform/dos/dos.h"
+#include "platform/dos/dos_internal.h"
+
+namespace fs = std::filesystem;
+
+namespace dos {
+namespace detail {
+
+namespace {
+
+char FoldCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Glob match of one part (base or extension): "*" any run, "?" one character or none at the end.
+bool PartMatch(std::string_view pattern, std::string_view name) {
+  std::size_t p = 0, n = 0;
+  std::size_t starP = std::string_view::npos, starN = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && pattern[p] == '*') {
+      starP = p++;
+      starN = n;
+    } else if (p < pattern.size() && (pattern[p] == '?' || FoldCase(pattern[p]) == FoldCase(name[n]))) {
+      ++p;
+      ++n;
+    } else if (starP != std::string_view::npos) {
+      p = starP + 1;
+      n = ++starN;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && (pattern[p] == '*' || pattern[p] == '?')) ++p;
+  return p == pattern.size();
+}
+
+void SplitExtension(std::string_view name, std::string_view& base, std::string_view& ext) {
+  std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos) {
+    base = name;
+    ext = {};
+  } else {
+    base = name.substr(0, dot);
+    ext = name.substr(dot + 1);
+  }
+}
+
+std::string TemplatePart(std::string_view pattern, std::string_view source) {
+  std::string out;
+  std::size_t at = 0;
+  for (char c : pattern) {
+    if (c == '*') {
+      if (at < source.size()) out += source.substr(at);
+      return out;
+    }
+    if (c == '?') {
+      if (at < source.size()) out += source[at];
+    } else {
+      out += c;
+    }
+    ++at;
+  }
+  return out;
+}
+
+}  // namespace
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (FoldCase(a[i]) != FoldCase(b[i])) return false;
+  }
+  return true;
+}
+
+std::string AsciiUpper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = FoldCase(c);
+  return out;
+}
+
+bool HasWildcards(std::string_view name) { return name.find_first_of("*?") != std::string_view::npos; }
+
+bool DosMatch(std::string_view pattern, std::string_view name) {
+  if (pattern == "*") pattern = "*.*";
+  std::string_view pb, pe, nb, ne;
+  SplitExtension(pattern, pb, pe);
+  SplitExtension(name, nb, ne);
+  return PartMatch(pb, nb) && PartMatch(pe, ne);
+}
+
+std::string DosTemplateName(std::string_view targetPattern, std::string_view sourceName) {
+  std::string_view tb, te, sb, se;
+  SplitExtension(targetPattern, tb, te);
+  SplitExtension(sourceName, sb, se);
+  std::string base = TemplatePart(tb, sb);
+  std::string ext = TemplatePart(te, se);
+  return ext.empty() ? base : base + "." + ext;
+}
+
+SplitPath SplitDosPath(std::string_view dosPath) {
+  std::size_t cut = dosPath.find_last_of('\\');
+  if (cut == std::string_view::npos && dosPath.size() >= 2 && dosPath[1] == ':') cut = 1;
+  if (cut == std::string_view::npos) return {std::string(), std::string(dosPath)};
+  return {std::string(dosPath.substr(0, cut + 1)), std::string(dosPath.substr(cut + 1))};
+}
+
+char DriveLetter(std::string_view dosPath) {
+  if (dosPath.size() >= 2 && dosPath[1] == ':') {
+    char c = FoldCase(dosPath[0]);
+    if (c >= 'A' && c <= 'Z') return c;
+  }
+  return 0;
+}
+
+std::optional<std::string> FindName(const fs::path& dir, std::string_view name) {
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(dir / std::string(name), ec))) return std::string(name);
+  std::vector<std::string> matches;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string stored = it->path().filename().string();
+    if (SameNameIgnoringCase(stored, name)) matches.push_back(stored);
+  }
+  if (matches.empty()) return std::nullopt;
+  return *std::min_element(matches.begin(), matches.end());
+}
+
+bool PathExists(const fs::path& p) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(p, ec));
+}
+
+bool IsDirectory(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_directory(p, ec);
+}
+
+bool IsRegularFile(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_regular_file(p, ec);
+}
+
+}  // namespace detail
+
+fs::path Dos::HostPath(std::string_view dosPath, bool mustExistDir) const {
+  if (dosPath.empty()) Raise(kBadFileName);
+  for (char c : dosPath) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7F || c == '/') Raise(kBadFileName);
+  }
+
+  fs::path root = options_.programDir;
+  std::string_view rest = dosPath;
+  if (char drive = detail::DriveLetter(dosPath)) {
+    root = options_.programDir / "drives" / std::string(1, static_cast<char>(drive - 'A' + 'a'));
+    if (!detail::IsDirectory(root)) Raise(kDiskNotReady);
+    rest.remove_prefix(2);
+  }
+
+  // The names of the path, ".." never climbing above the root.
+  std::vector<std::string> names;
+  std::size_t start = 0;
+  while (start <= rest.size()) {
+    std::size_t end = rest.find('\\', start);
+    if (end == std::string_view::npos) end = rest.size();
+    std::string_view name = rest.substr(start, end - start);
+    if (name == "..") {
+      if (!names.empty()) names.pop_back();
+    } else if (!name.empty() && name != ".") {
+      names.emplace_back(name);
+    }
+    start = end + 1;
+  }
+  const bool namesDirectory = rest.empty() || rest.back() == '\\';
+
+  fs::path host = root;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const bool last = i + 1 == names.size() && !namesDirectory;
+    std::optional<std::string> stored = detail::FindName(host, names[i]);
+    if (last) {
+      host /= stored ? *stored : names[i];
+    } else if (stored && detail::IsDirectory(host / *stored)) {
+      host /= *stored;
+    } else {
+      if (mustExistDir) Raise(kPathNotFound);
+      host /= names[i];
+    }
+  }
+  if (namesDirectory && mustExistDir && !detail::IsDirectory(host)) Raise(kPathNotFound);
+  return host;
+}
+
+}  // namespace dos

@@ -1,0 +1,85 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <limits>
+
+#include "platform/dos/dos.h"
+
+namespace dos {
+
+namespace {
+
+// The byte offset of record n, or error 63 when there is no such record.
+off_t RecordOffset(long n, int length) {
+  if (n <= 0) Raise(kBadRecordNumber);
+  const long long last = std::numeric_limits<off_t>::max() / length;
+  if (n > last) Raise(kBadRecordNumber);
+  return static_cast<off_t>(n - 1) * length;
+}
+
+}  // namespace
+
+RecordFile::RecordFile(const std::filesystem::path& hostPath, int recordLength)
+    : length_(recordLength) {
+  if (recordLength <= 0) Raise(kIllegalFunctionCall);
+  // Opening never shortens a file: no O_TRUNC, ever.
+  fd_ = ::open(hostPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd_ < 0 && (errno == EACCES || errno == EROFS)) {
+    // A file on read-only media can still be read; a write then fails.
+    fd_ = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
+  }
+  if (fd_ < 0) RaiseErrno(errno);
+  struct stat st{};
+  if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd_);
+    fd_ = -1;
+    Raise(kPathFileAccessError);
+  }
+}
+
+RecordFile::~RecordFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::string RecordFile::Read(long n) const {
+  off_t at = RecordOffset(n, length_);
+  std::string bytes(static_cast<std::size_t>(length_), '\0');
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t got = ::pread(fd_, bytes.data() + done, bytes.size() - done, at + static_cast<off_t>(done));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      RaiseErrno(errno);
+    }
+    if (got == 0) break;  // past the end: the rest stays zero bytes
+    done += static_cast<std::size_t>(got);
+  }
+  return bytes;
+}
+
+void RecordFile::Write(long n, std::string_view data) {
+  off_t at = RecordOffset(n, length_);
+  std::string bytes(data.substr(0, std::min(data.size(), static_cast<std::size_t>(length_))));
+  bytes.resize(static_cast<std::size_t>(length_), '\0');
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t put = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, at + static_cast<off_t>(done));
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      if (errno == EBADF) Raise(kPermissionDenied);  // opened read-only
+      RaiseErrno(errno);
+    }
+    done += static_cast<std::size_t>(put);
+  }
+}
+
+std::uintmax_t RecordFile::Size() const {
+  struct stat st{};
+  if (::fstat(fd_, &st) != 0) RaiseErrno(errno);
+  return static_cast<std::uintmax_t>(st.st_size);
+}
+
+}  // namespace dos
