@@ -1,0 +1,36 @@
+// The pay run reached from the main menu on the in-process chain.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/term/headless.h"
+#include "tests/harness/harness.h"
+
+namespace {
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(PayRunWholeRun, ProcessPayFromTheMainMenuReachesSelectEEAndCancelComesBack) {
+  if (harness::Entry("dorvi32") == nullptr || harness::Entry("dv32_CAL") == nullptr) {
+    GTEST_SKIP() << "dorvi32 or dv32_CAL is not in this build";
+  }
+  harness::Installation inst;
+  // The payroll date, Calc > Process Pay, the selection list, Cancel, the menu again, Quit.
+  harness::WholeRun run(inst, "01031995{ENTER}{ALT-c}p{SNAP}{ALT-c}{SNAP}{ALT-q}e");
+  const harness::ChainResult result = run.Chain();
+  ASSERT_EQ(result.programs, (std::vector<std::string>{"dorvi32", "dv32_CAL", "dorvi32"})) << result.exhaustedScreen;
+  EXPECT_EQ(result.runs[1].outcome, term::RunResult::Outcome::Chained);
+  const auto& snaps = run.System().Snapshots();
+  ASSERT_EQ(snaps.size(), 2u);
+  EXPECT_TRUE(Contains(snaps[0], "Select Employee(s)")) << snaps[0];
+  EXPECT_TRUE(Contains(snaps[0], "All Employees")) << snaps[0];
+  EXPECT_TRUE(Contains(snaps[0], "Monthly Pays")) << snaps[0];
+  // Back at the main menu with nothing processed.
+  EXPECT_FALSE(Contains(snaps[1], "Select Employee(s)")) << snaps[1];
+  EXPECT_TRUE(Contains(snaps[1], "Date = 01/03/1995")) << snaps[1];
+  EXPECT_TRUE(run.System().MessageBoxes().empty());
+  EXPECT_EQ(inst.Control().menuChoice, 0);
+}
+
+}  // namespace
