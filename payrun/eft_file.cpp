@@ -1,0 +1,306 @@
+#include "payrun/eft_file.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "common/records.h"
+#include "common/text.h"
+#include "payrun/pay_run.h"
+#include "platform/dos/dos.h"
+#include "platform/forms/forms.h"
+
+namespace payrun {
+
+namespace {
+
+using common::Currency;
+using common::EmployeeRecord;
+using common::EmployerRecord;
+using common::PayRecord;
+
+constexpr const char* kTitle = "Produce EFT File";
+constexpr std::string_view kTestFile = "testfile.tmp";
+constexpr int kTestFileRecordLength = 238;
+// The largest amount the 10-digit fields hold, in cents.
+constexpr std::int64_t kLargestAmountCents = 9'999'999'999;
+
+// The prompt of the questions that offer a default and a way out, lines joined by CR.
+std::string DefaultPrompt(std::string_view question, std::string_view exitLine) {
+  return std::string(question) + "\r" + "\r" + "    ... OR ..." + "\r" +
+         "Click OK or Press Enter to accept the default" + "\r" + "    ... OR ..." + "\r" +
+         std::string(exitLine);
+}
+
+// A record of 120 blanks and CR LF; Set puts a field at its positions (counted from 1).
+struct EftRecord {
+  std::string bytes = std::string(120, ' ') + "\r\n";
+  void Set(int position, int width, std::string_view text) {
+    bytes.replace(static_cast<std::size_t>(position - 1), static_cast<std::size_t>(width),
+                  common::FieldText(text, width));
+  }
+};
+
+// The files the command keeps open, closed however it ends.
+class OpenFiles {
+ public:
+  explicit OpenFiles(dos::Dos& dos) : dos_(dos) {}
+  ~OpenFiles() { CloseAll(); }
+  OpenFiles(const OpenFiles&) = delete;
+  OpenFiles& operator=(const OpenFiles&) = delete;
+  int Open(const std::string& path, int recordLength) {
+    const int number = dos_.Open(path, recordLength);
+    open_.push_back(number);
+    return number;
+  }
+  void CloseAll() {
+    for (int number : open_) {
+      try {
+        dos_.Close(number);
+      } catch (const dos::DosError&) {
+      }
+    }
+    open_.clear();
+  }
+
+ private:
+  dos::Dos& dos_;
+  std::vector<int> open_;
+};
+
+// The answer of an input box; Cancel and Esc give an empty answer.
+std::string Ask(forms::Engine& forms, const std::string& prompt, const std::string& defaultAnswer) {
+  return forms.InputBox(prompt, kTitle, defaultAnswer).text;
+}
+
+// The drive of the drive question's answer (trimmed): B to E by their letter, anything else A.
+std::string DriveOf(std::string_view answer) {
+  if (answer.size() == 1) {
+    const char c = common::UpperCaseChar(answer[0]);
+    if (c >= 'B' && c <= 'E') return std::string(1, c) + ":\\";
+  }
+  return "A:\\";
+}
+
+std::int64_t WholeCents(Currency cents) { return cents.Raw() / 10000; }
+
+// Puts an empty EFTDATA.DAT back when no complete bank file can be written.
+void EmptyBankFile(dos::Dos& dos, const std::string& path) {
+  if (dos.Exists(path)) dos.Kill(path);
+  dos.Close(dos.Open(path, kEftRecordLength));
+}
+
+void Refuse(dos::Dos& dos, forms::Engine& forms, OpenFiles& files, const std::string& eftPath,
+            const std::string& text) {
+  files.CloseAll();
+  EmptyBankFile(dos, eftPath);
+  forms.screen.MousePointer = forms::kArrow;
+  forms.MsgBox(text + "\r" + "\r" + "No bank file was produced.",
+               forms::kOkOnly | forms::kCritical, kTitle);
+}
+
+// Copies the bank file to the drive under the name; throws the DOS error of anything that
+// goes wrong, a copy that is not whole included.
+void CopyToDrive(dos::Dos& dos, const std::string& source, const std::string& drive,
+                 const std::string& fileName) {
+  if (!fileName.empty() && !IsPlainFileName(fileName)) dos::Raise(dos::kBadFileName);
+  const std::string testPath = drive + std::string(kTestFile);
+  dos.Close(dos.Open(testPath, kTestFileRecordLength));
+  dos.Kill(testPath);
+
+  const std::string target = drive + (fileName.empty() ? std::string(kEftFileName) : fileName);
+  // A directory of that name is no file to write (FileLen refuses it).
+  if (dos.Exists(target)) dos.FileLen(target);
+  const int copied = dos.Copy(source, fileName.empty() ? drive : target);
+  if (copied != 1 || dos.FileLen(target) != dos.FileLen(source)) {
+    // A short bank file on the disk must not be taken for the real one.
+    try {
+      if (dos.Exists(target)) dos.Kill(target);
+    } catch (const dos::DosError&) {
+    }
+    dos::Raise(dos::kDiskFull);
+  }
+}
+
+}  // namespace
+
+std::string FormatEftAmount(std::string_view text) {
+  std::string kept;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i < 10 && text[i] == '-') continue;
+    kept += text[i];
+  }
+  kept = common::TrimBlanks(kept);
+  if (kept.size() > 10) return std::string(10, '0');
+  return std::string(10 - kept.size(), '0') + kept;
+}
+
+std::string CleanAccountNumber(std::string_view stored) {
+  std::string kept;
+  for (char c : stored) {
+    if (c != '-' && c != ' ' && c != '\0') kept += c;
+  }
+  if (kept.size() >= 9) return kept.substr(0, 9);
+  return std::string(9 - kept.size(), ' ') + kept;
+}
+
+bool IsPlainFileName(std::string_view name) {
+  if (common::TrimBlanks(name).empty() || name == ".") return false;
+  if (name.find("..") != std::string_view::npos) return false;
+  for (unsigned char c : name) {
+    if (c < 0x20 || c == 0x7F) return false;
+    if (c == ':' || c == '\\' || c == '/' || c == '*' || c == '?') return false;
+  }
+  return true;
+}
+
+void ProduceEftFile(PayRun& run, forms::Engine& forms) {
+  dos::Dos& dos = run.sys.dos;
+  const std::string eftPath = run.dataPath + std::string(kEftFileName);
+  OpenFiles files(dos);
+
+  // The bank file starts empty.
+  dos.Close(dos.Open(eftPath, kEftRecordLength));
+  dos.Kill(eftPath);
+  const int eft = files.Open(eftPath, kEftRecordLength);
+
+  EftRecord descriptive;
+  descriptive.Set(1, 1, "0");
+  descriptive.Set(19, 2, "01");
+  const int employerFile = files.Open(run.dataPath + std::string(common::kEmployerFile.name),
+                                      EmployerRecord::kLength);
+  const EmployerRecord employer = EmployerRecord::Decode(dos.Get(employerFile, 1));
+  const std::string bankCode = common::UpperCase(employer.bankCode);
+  descriptive.Set(21, 3, bankCode);
+  std::string userName = common::FieldText(employer.tradingName, 26);
+
+  std::string answer = Ask(forms, DefaultPrompt("Enter Bank User Name", "Click Cancel or Press Esc to exit."),
+                           common::TrimBlanks(userName));
+  if (answer.empty()) return;
+  userName = common::UpperCase(common::FieldText(common::TrimBlanks(answer), 26));
+  descriptive.Set(31, 26, userName);
+  descriptive.Set(57, 6, employer.userNumber);
+
+  answer = Ask(forms, DefaultPrompt("Enter Description of Entries", "Click Cancel or Press Esc to Exit."), "WAGES");
+  if (answer.empty()) return;
+  descriptive.Set(63, 12, common::UpperCase(common::FieldText(common::TrimBlanks(answer), 12)));
+
+  const std::string& date = run.payrollDate;
+  const std::string ddmmyy = date.size() >= 10 ? date.substr(0, 2) + date.substr(3, 2) + date.substr(8, 2) : "";
+  answer = Ask(forms, DefaultPrompt("Enter Date to be Processed as ddmmyy", "Click Cancel or Press Esc to exit."),
+               ddmmyy);
+  const std::string processDate = common::FieldText(answer, 6);
+  if (common::TrimBlanks(processDate).empty()) return;
+  descriptive.Set(75, 6, processDate);
+  dos.Put(eft, 1, descriptive.bytes);
+
+  const int employeeFile = files.Open(run.dataPath + std::string(common::kEmployeeFile.name),
+                                      EmployeeRecord::kLength);
+  const int payFile = files.Open(run.dataPath + std::string(common::kPayFile.name), PayRecord::kLength);
+  const std::string traceAccount = CleanAccountNumber(employer.accountNumber);
+
+  int count = 0;
+  Currency netTotal, creditTotal, debitTotal;  // whole cents
+  for (int n = 1; n <= common::LastEmployeeNumber; ++n) {
+    forms.screen.MousePointer = forms::kHourglass;
+    const EmployeeRecord employee = EmployeeRecord::Decode(dos.Get(employeeFile, n));
+    const PayRecord pay = PayRecord::Decode(dos.Get(payFile, n));
+    const bool paid = common::NameInUse(employee.firstName) && employee.status == "A" &&
+                      common::NumberValue(employee.bsb) > 0 && pay.netPay > Currency() &&
+                      run.selection.TakesFrequency(employee.payFrequency);
+    if (!paid) continue;
+
+    const std::string numberText = common::NumberText(static_cast<std::int16_t>(n));
+    if (pay.netPay.Raw() / 100 > kLargestAmountCents) {
+      Refuse(dos, forms, files, eftPath,
+             "The net pay of Employee " + numberText + " (" + common::TrimBlanks(employee.firstName) + " " +
+                 common::TrimBlanks(employee.surname) + ") is too large for the bank file.");
+      return;
+    }
+
+    const Currency cents = pay.netPay * 100;
+    EftRecord detail;
+    detail.Set(1, 1, "1");
+    detail.Set(2, 7, employee.bsb);
+    detail.Set(9, 9, CleanAccountNumber(employee.accountNumber));
+
+    forms.screen.MousePointer = forms::kArrow;
+    const forms::Answer varied =
+        forms.MsgBox("Is this a NEW or VARIED Account Name,\r\nAccount Number or BSB number ?",
+                     forms::kYesNo | forms::kDefaultButton2,
+                     "Produce EFT File : Employee " + numberText + ".");
+    forms.screen.MousePointer = forms::kHourglass;
+    detail.Set(18, 1, varied == forms::Answer::Yes ? "N" : " ");
+
+    detail.Set(19, 2, "53");
+    const std::string amountText = common::NumberText(cents);
+    detail.Set(21, 10, FormatEftAmount(amountText));
+    detail.Set(31, 32,
+               common::UpperCase(common::TrimBlanks(employee.surname) + ". " +
+                                 common::TrimBlanks(employee.firstName)));
+    detail.Set(63, 18, common::TrimBlanks(numberText));
+    detail.Set(81, 7, employer.bsb);
+    detail.Set(88, 9, traceAccount);
+    detail.Set(97, 16, userName.substr(0, 16));
+    detail.Set(113, 8, "00000000");
+
+    ++count;
+    dos.Put(eft, count + 1, detail.bytes);
+    netTotal += cents;
+    if (amountText[0] != '-') {
+      creditTotal += cents;
+    } else {
+      debitTotal += cents;
+    }
+  }
+
+  if (WholeCents(netTotal) > kLargestAmountCents) {
+    Refuse(dos, forms, files, eftPath, "The net pays add up to more than the bank file can hold.");
+    return;
+  }
+  EftRecord total;
+  total.Set(1, 1, "7");
+  total.Set(2, 7, "999-999");
+  total.Set(21, 10, FormatEftAmount(common::NumberText(netTotal)));
+  total.Set(31, 10, FormatEftAmount(common::NumberText(creditTotal)));
+  total.Set(41, 10, FormatEftAmount(common::NumberText(debitTotal)));
+  const std::string countText = common::TrimBlanks(common::NumberText(static_cast<std::int16_t>(count)));
+  total.Set(75, 6, std::string(6 - countText.size(), '0') + countText);
+  dos.Put(eft, count + 2, total.bytes);
+
+  const std::string source = run.dataPath + "eftdata.dat";
+  for (;;) {
+    forms.screen.MousePointer = forms::kArrow;
+    const std::string driveAnswer = common::TrimBlanks(
+        Ask(forms, DefaultPrompt("Enter drive letter for desired Disk(ette)", "Click Cancel or Press Esc to Exit."),
+            "A"));
+    forms.screen.MousePointer = forms::kHourglass;
+    if (driveAnswer.empty()) {
+      files.CloseAll();
+      forms.screen.MousePointer = forms::kArrow;
+      return;
+    }
+    const std::string drive = DriveOf(driveAnswer);
+    files.CloseAll();
+
+    forms.screen.MousePointer = forms::kArrow;
+    const std::string fileName = common::UpperCase(
+        Ask(forms, "Enter desired File Name\r\r... OR ...\r\rClick OK or Press Enter to accept the default.",
+            bankCode + ".AB1"));
+    forms.screen.MousePointer = forms::kHourglass;
+    try {
+      CopyToDrive(dos, source, drive, fileName);
+      // The copy's own report, on the plain text screen under the questions.
+      forms.text.Print("        1 file(s) copied");
+      forms.screen.MousePointer = forms::kArrow;
+      return;
+    } catch (const dos::DosError&) {
+      // EftDriveError: the drive is asked for again.
+      forms.screen.MousePointer = forms::kArrow;
+      forms.MsgBox("There is a problem with drive " + drive.substr(0, 1) + ".",
+                   forms::kOkOnly | forms::kExclamation, kTitle);
+      forms.screen.MousePointer = forms::kHourglass;
+    }
+  }
+}
+
+}  // namespace payrun

@@ -1,0 +1,399 @@
+#include "payrun/process_pay.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/text.h"
+#include "payrun/pay_run.h"
+#include "payrun/unprocess_pay.h"
+#include "platform/dos/dos.h"
+#include "platform/forms/forms.h"
+
+namespace payrun {
+
+namespace {
+
+using common::AccumRecord;
+using common::AllowanceRecord;
+using common::AwardRecord;
+using common::Currency;
+using common::EmployeeRecord;
+using common::PayRecord;
+using common::TermPayRecord;
+using common::TotalsRecord;
+
+// The factors are the single-precision values the pays were always worked out with.
+constexpr double kRdoAccrualRate = static_cast<double>(0.05f);
+constexpr double kRdoDayShare = static_cast<double>(0.2f);
+constexpr double kRdoHoursShare = static_cast<double>(0.8f);
+
+constexpr const char* kTitle = "Process Pay";
+
+// A floating result stored as Currency (nearest 1/10000, ties to even).
+Currency Cur(double value) { return Currency::From(value); }
+
+// The files of one processing run, closed however the run ends.
+class RunFiles {
+ public:
+  RunFiles(dos::Dos& dos, const std::string& dataPath) : dos_(dos) {
+    employee = Open(dataPath, common::kEmployeeFile);
+    pay = Open(dataPath, common::kPayFile);
+    accum = Open(dataPath, common::kAccumFile);
+    employeeMtd = Open(dataPath, common::kEmployeeMtdFile);
+    employeeYtd = Open(dataPath, common::kEmployeeYtdFile);
+    employerMtd = Open(dataPath, common::kEmployerMtdFile);
+    employerYtd = Open(dataPath, common::kEmployerYtdFile);
+    award = Open(dataPath, common::kAwardFile);
+    allowance = Open(dataPath, common::kAllowanceFile);
+    termPay = Open(dataPath, common::kTermPayFile);
+  }
+  ~RunFiles() {
+    for (int file : opened_) {
+      try {
+        dos_.Close(file);
+      } catch (const dos::DosError&) {
+      }
+    }
+  }
+  RunFiles(const RunFiles&) = delete;
+  RunFiles& operator=(const RunFiles&) = delete;
+
+  int employee = 0, pay = 0, accum = 0, employeeMtd = 0, employeeYtd = 0, employerMtd = 0,
+      employerYtd = 0, award = 0, allowance = 0, termPay = 0;
+
+ private:
+  int Open(const std::string& dataPath, const common::DataFile& file) {
+    int number = dos_.Open(dataPath + std::string(file.name), file.recordLength);
+    opened_.push_back(number);
+    return number;
+  }
+  dos::Dos& dos_;
+  std::vector<int> opened_;
+};
+
+// The records of employee n as processing reads them.
+struct EmployeePay {
+  EmployeeRecord employee;
+  AccumRecord accum;
+  TotalsRecord employerMtd, employerYtd, employeeMtd, employeeYtd;
+  PayRecord pay;
+  AllowanceRecord allowance;
+  TermPayRecord termPay;
+  AwardRecord award;
+};
+
+EmployeePay ReadEmployeePay(dos::Dos& dos, const RunFiles& f, int n) {
+  EmployeePay r;
+  r.employee = EmployeeRecord::Decode(dos.Get(f.employee, n));
+  r.accum = AccumRecord::Decode(dos.Get(f.accum, n));
+  r.employerMtd = TotalsRecord::Decode(dos.Get(f.employerMtd, 1));
+  r.employerYtd = TotalsRecord::Decode(dos.Get(f.employerYtd, 1));
+  r.employeeMtd = TotalsRecord::Decode(dos.Get(f.employeeMtd, n));
+  r.employeeYtd = TotalsRecord::Decode(dos.Get(f.employeeYtd, n));
+  r.pay = PayRecord::Decode(dos.Get(f.pay, n));
+  r.allowance = AllowanceRecord::Decode(dos.Get(f.allowance, n));
+  r.termPay = TermPayRecord::Decode(dos.Get(f.termPay, n));
+  // Only a damaged file holds an award number below 1; it is read as award 1.
+  const int award = r.employee.awardNumber > 0 ? r.employee.awardNumber : 1;
+  r.award = AwardRecord::Decode(dos.Get(f.award, award));
+  return r;
+}
+
+Currency Sum(const std::array<Currency, 5>& values) {
+  Currency total;
+  for (Currency v : values) total += v;
+  return total;
+}
+
+// Every amount of the table of totals, one field each; paysProcessed is counted apart.
+void AddInto(TotalsRecord& to, const TotalsRecord& add) {
+  to.normalHours += add.normalHours;
+  to.overtimeHours += add.overtimeHours;
+  to.sickHours += add.sickHours;
+  to.absentHours += add.absentHours;
+  to.publicHolidayHours += add.publicHolidayHours;
+  to.annualLeaveHours += add.annualLeaveHours;
+  to.normalPay += add.normalPay;
+  to.sickPay += add.sickPay;
+  to.rdoPay += add.rdoPay;
+  to.overtimePay += add.overtimePay;
+  to.preCalcPay += add.preCalcPay;
+  for (std::size_t k = 0; k < to.allowancePay.size(); ++k) to.allowancePay[k] += add.allowancePay[k];
+  to.holidayPay += add.holidayPay;
+  to.holidayLoadingPay += add.holidayLoadingPay;
+  to.publicHolidayPay += add.publicHolidayPay;
+  to.lsTermPay += add.lsTermPay;
+  to.alTermPay += add.alTermPay;
+  to.eligibleTermPay += add.eligibleTermPay;
+  to.grossPay += add.grossPay;
+  to.taxPayable += add.taxPayable;
+  to.unionDues += add.unionDues;
+  to.employeeSuper += add.employeeSuper;
+  to.employerSuper += add.employerSuper;
+  to.otherDeductions += add.otherDeductions;
+  to.netPay += add.netPay;
+  to.awardOther += add.awardOther;
+}
+
+// Employer super of the pay; award is the copy held for this employee (super dollars doubled
+// there for a fortnightly pay).
+Currency EmployerSuper(const EmployeePay& r, AwardRecord& award) {
+  const PayRecord& pay = r.pay;
+  const TermPayRecord& term = r.termPay;
+  if (r.employee.payFrequency == "F") award.superDollars = award.superDollars * 2;
+  Currency base = pay.grossPay - Sum(pay.allowancePay) - pay.preCalcPay - pay.overtimePay -
+                  pay.holidayLoadingPay -
+                  (term.alPayPre93 + term.alPayPost93 + term.lslPayPre78 + term.lslPay78To93 +
+                   term.lslPayPost93 + term.eligibleTermPay + term.taxFreeRedundancy);
+  for (std::size_t k = 0; k < pay.allowancePay.size(); ++k) {
+    if (common::UpperCase(r.allowance.entries[k].superable) == "Y") base += pay.allowancePay[k];
+  }
+  if (r.employee.companySuper != "Y") return Currency();
+  return Cur(award.superPercent.ToDouble() * base.ToDouble() / 100) + award.superDollars;
+}
+
+Currency AwardOther(const EmployeePay& r, AwardRecord& award) {
+  const PayRecord& pay = r.pay;
+  if (r.employee.payFrequency == "F") award.otherDollars = award.otherDollars * 2;
+  if (award.otherPercent > Currency()) {
+    const Currency base = pay.grossPay - pay.preCalcPay - pay.overtimePay - pay.holidayLoadingPay;
+    return Cur(award.otherPercent.ToDouble() * base.ToDouble() / 100) + award.otherDollars;
+  }
+  return award.otherDollars;
+}
+
+// The rostered-day-off accrual, for an employee on rostered days off.
+void AccrueRdo(const PayRecord& pay, const AwardRecord& award, Currency normalHours,
+               AccumRecord& accum) {
+  const auto& h = pay.normalHoursAt;
+  const Currency hoursAccrued = Cur(normalHours.ToDouble() * kRdoAccrualRate) + accum.rdoHours;
+  const Currency weighted = award.NormalRate(2) * h[1] + award.NormalRate(3) * h[2] +
+                            award.NormalRate(4) * h[3] + award.NormalRate(5) * h[4] + h[0];
+  const Currency creditAccrued = Cur(weighted.ToDouble() * kRdoAccrualRate) + accum.rdoCredit;
+  const Currency day = Cur(award.normalHours.ToDouble() * kRdoDayShare);
+  if (pay.rdoPay > Currency()) {
+    if (day < hoursAccrued) {
+      // hoursAccrued is above 0 here unless a damaged award holds negative hours.
+      const Currency taken = hoursAccrued == Currency()
+                                 ? Currency()
+                                 : Cur(day.ToDouble() * creditAccrued.ToDouble() / hoursAccrued.ToDouble());
+      accum.rdoHours = hoursAccrued - day;
+      accum.rdoCredit = creditAccrued - taken;
+    } else {
+      accum.rdoHours = Currency();
+      accum.rdoCredit = Currency();
+    }
+  } else {
+    accum.rdoHours = hoursAccrued;
+    accum.rdoCredit = creditAccrued;
+  }
+}
+
+std::int16_t PlusOne(std::int16_t value) {
+  if (value == INT16_MAX) dos::Raise(dos::kOverflow);
+  return static_cast<std::int16_t>(value + 1);
+}
+
+// The hours test: a pay counts only when its hours reach the award's weekly hours (80 % of them
+// when a rostered day is paid in it).
+bool HoursReachAward(const PayRecord& pay, const AwardRecord& award, Currency allHours) {
+  if (pay.payRdo == "N") return allHours >= award.normalHours;
+  if (pay.payRdo == "Y") return allHours >= Cur(award.normalHours.ToDouble() * kRdoHoursShare);
+  return false;
+}
+
+void Message(forms::Engine& forms, const std::string& text, int flags) {
+  forms.screen.MousePointer = forms::kArrow;
+  forms.MsgBox(text, flags, kTitle);
+}
+
+// The employee picked alone who cannot be processed is told why.
+void TellWhyNotProcessed(forms::Engine& forms, const EmployeePay& r, int n) {
+  forms.screen.MousePointer = forms::kArrow;
+  std::string text;
+  if (r.employee.status == "D") {
+    text = "Employee " + common::NumberText(static_cast<std::int16_t>(n)) + "  has been Deactivated.";
+  } else if (r.employee.status == "T") {
+    text = "Employee " + common::NumberText(static_cast<std::int16_t>(n)) + "  has been Terminated.";
+  } else if (r.pay.grossPay == Currency()) {
+    text = "No pay has been calculated for Employee " +
+           common::NumberText(static_cast<std::int16_t>(n)) + ".";
+  }
+  if (!text.empty()) {
+    forms.MsgBox(text, forms::kOkOnly | forms::kInformation, kTitle);
+  }
+  forms.screen.MousePointer = forms::kHourglass;
+}
+
+// True when an employee of the range is active with a pay to process: only then is the undo
+// set replaced. Neither the group nor the free-number mark is looked at.
+bool AnyPayToProcess(dos::Dos& dos, const std::string& dataPath, int first, int last) {
+  const int employeeFile = dos.Open(dataPath + std::string(common::kEmployeeFile.name),
+                                    common::EmployeeRecord::kLength);
+  const int payFile = dos.Open(dataPath + std::string(common::kPayFile.name), PayRecord::kLength);
+  bool found = false;
+  try {
+    for (int n = first; n <= last && !found; ++n) {
+      const EmployeeRecord employee = EmployeeRecord::Decode(dos.Get(employeeFile, n));
+      const PayRecord pay = PayRecord::Decode(dos.Get(payFile, n));
+      found = employee.status == "A" && pay.grossPay > Currency();
+    }
+  } catch (...) {
+    dos.Close(payFile);
+    dos.Close(employeeFile);
+    throw;
+  }
+  dos.Close(payFile);
+  dos.Close(employeeFile);
+  return found;
+}
+
+}  // namespace
+
+void AccrueLeave(Currency normalHours, EmployeeRecord& employee, AccumRecord& accum,
+                 const AwardRecord& award) {
+  const Currency year = award.normalHours * 52;
+  const int serviceYear = employee.serviceYear;
+  const Currency sick = award.sickHours[serviceYear >= 1 && serviceYear <= 4 ? serviceYear - 1 : 3];
+  // An award without normal hours has no year of hours: nothing accrues and no year completes.
+  if (year == Currency()) return;
+  if (accum.hoursSinceUpdate != Currency() && sick != Currency()) {
+    accum.sickLeaveCredit += Cur(sick.ToDouble() * normalHours.ToDouble() / year.ToDouble());
+  }
+  // The pay's absent hours are already in hoursSinceUpdate, so they count once toward the year.
+  if (accum.hoursSinceUpdate != Currency() && accum.hoursSinceUpdate >= year) {
+    if (employee.employmentType == "F") {
+      accum.annualLeaveCredit += award.annualLeaveHours;
+    } else if (employee.employmentType == "P") {
+      const Currency worked = (accum.hoursSinceUpdate - accum.absentHoursSinceUpdate) * award.annualLeaveHours;
+      accum.annualLeaveCredit += Cur(worked.ToDouble() / year.ToDouble());
+    }
+    accum.hoursSinceUpdate = Currency();
+    accum.absentHoursSinceUpdate = Currency();
+    accum.normalPaySinceUpdate = Currency();
+    employee.serviceYear = PlusOne(employee.serviceYear);
+  }
+}
+
+void ProcessPay(PayRun& run, forms::Engine& forms) {
+  dos::Dos& dos = run.sys.dos;
+  const PaySelection& selection = run.selection;
+  // Employee numbers outside the files' records are never read.
+  const int first = std::max<int>(selection.firstEmployee, 1);
+  const int last = std::min<int>(selection.lastEmployee, common::LastEmployeeNumber);
+  const bool onePicked = selection.groupCode == kGroupAll && selection.firstEmployee == selection.lastEmployee;
+
+  int count = 0;
+  forms.screen.MousePointer = forms::kHourglass;
+
+  if (AnyPayToProcess(dos, run.dataPath, first, last)) {
+    const CopyOutcome backup = MakeProcessBackup(dos, run.dataPath);
+    if (!backup.ok) {
+      Message(forms,
+              "The data files in " + DataDriveOf(run.dataPath) + run.displayDirectory +
+                  " could not be saved for Un-Process Pay." + "\r" + backup.reason + "." + "\r" + "\r" +
+                  "No pays were processed and no file was changed.",
+              forms::kOkOnly | forms::kCritical);
+      return;
+    }
+  }
+
+  {
+    RunFiles files(dos, run.dataPath);
+    EmployeePay r;
+    bool read = false;
+    for (int n = first; n <= last; ++n) {
+      r = ReadEmployeePay(dos, files, n);
+      read = true;
+      if (onePicked) TellWhyNotProcessed(forms, r, n);
+
+      const PayRecord& pay = r.pay;
+      const Currency normalHours = Sum(pay.normalHoursAt);
+      const Currency allHours = normalHours + pay.sickHours + pay.absentHours + pay.publicHolidayHours +
+                                pay.annualLeaveHours + pay.alPublicHolidayHours;
+
+      const bool eligible = r.employee.status == "A" && r.employee.firstName[0] != common::EmptyRecordMark &&
+                            pay.grossPay > Currency() && selection.TakesFrequency(r.employee.payFrequency);
+      if (!eligible || !HoursReachAward(pay, r.award, allHours)) continue;
+
+      AwardRecord award = r.award;  // this employee's copy: the fortnightly doubling stays in it
+      TotalsRecord add;
+      add.normalHours = normalHours;
+      add.overtimeHours = Sum(pay.overtimeHoursAt);
+      add.sickHours = pay.sickHours;
+      add.absentHours = pay.absentHours;
+      add.publicHolidayHours = pay.publicHolidayHours + pay.alPublicHolidayHours;
+      add.annualLeaveHours = pay.annualLeaveHours;
+      add.allowancePay = pay.allowancePay;
+      add.normalPay = pay.normalPay;
+      add.sickPay = pay.sickPay;
+      add.rdoPay = pay.rdoPay;
+      add.overtimePay = pay.overtimePay;
+      add.preCalcPay = pay.preCalcPay;
+      add.holidayPay = pay.holidayPay + pay.holidayLoadingPay;
+      add.holidayLoadingPay = pay.holidayLoadingPay;
+      add.publicHolidayPay = pay.publicHolidayPay;
+      if (r.termPay.processedFlag == 1) {
+        const TermPayRecord& term = r.termPay;
+        add.lsTermPay = term.lslPayPre78 + term.lslPay78To93 + term.lslPayPost93;
+        add.alTermPay = term.alPayPre93 + term.alBonusPre93 + term.alPayPost93 + term.alBonusPost93;
+        add.eligibleTermPay = term.eligibleTermPay;
+      }
+      add.grossPay = pay.grossPay;
+      add.taxPayable = pay.taxPayable;
+      add.unionDues = pay.unionDues;
+      add.employeeSuper = pay.employeeSuper;
+      add.employerSuper = EmployerSuper(r, award);
+      add.otherDeductions = pay.otherDeductions;
+      add.netPay = pay.netPay;
+      add.awardOther = AwardOther(r, award);
+
+      TotalsRecord addEmployer = add;
+      // The employer counts absent hours of full-time employees only.
+      if (r.employee.employmentType != "F") addEmployer.absentHours = Currency();
+      AddInto(r.employeeYtd, add);
+      AddInto(r.employeeMtd, add);
+      AddInto(r.employerYtd, addEmployer);
+      AddInto(r.employerMtd, addEmployer);
+
+      AccumRecord& accum = r.accum;
+      if (pay.annualLeaveHours > Currency()) accum.annualLeaveCredit -= pay.annualLeaveHours;
+      if (pay.sickHours > Currency()) accum.sickLeaveCredit -= pay.sickHours;
+      if (r.employee.payRdos == "Y") AccrueRdo(pay, award, normalHours, accum);
+      accum.hoursSinceUpdate += allHours;
+      accum.absentHoursSinceUpdate += pay.absentHours;
+      accum.normalPaySinceUpdate += pay.normalPay + pay.rdoPay;
+      AccrueLeave(normalHours, r.employee, accum, award);
+
+      r.employeeYtd.paysProcessed = PlusOne(r.employeeYtd.paysProcessed);
+      r.employeeMtd.paysProcessed = PlusOne(r.employeeMtd.paysProcessed);
+
+      dos.Put(files.employee, n, r.employee.Encode());
+      dos.Put(files.employerYtd, 1, r.employerYtd.Encode());
+      dos.Put(files.employerMtd, 1, r.employerMtd.Encode());
+      dos.Put(files.accum, n, accum.Encode());
+      dos.Put(files.employeeYtd, n, r.employeeYtd.Encode());
+      dos.Put(files.employeeMtd, n, r.employeeMtd.Encode());
+      ++count;
+    }
+
+    forms.screen.MousePointer = forms::kArrow;
+    if (count > 0 && read) {
+      // One pay run counted in the employer's totals, whatever the number of pays.
+      r.employerYtd.paysProcessed = PlusOne(r.employerYtd.paysProcessed);
+      r.employerMtd.paysProcessed = PlusOne(r.employerMtd.paysProcessed);
+      dos.Put(files.employerYtd, 1, r.employerYtd.Encode());
+      dos.Put(files.employerMtd, 1, r.employerMtd.Encode());
+    }
+  }
+
+  const std::string closing =
+      count == 0 ? std::string("No pays were processed in this run.")
+                 : common::NumberText(static_cast<std::int16_t>(count)) + "  Pays were processed in this run.";
+  forms.MsgBox(closing, forms::kOkOnly | forms::kInformation, kTitle);
+}
+
+}  // namespace payrun

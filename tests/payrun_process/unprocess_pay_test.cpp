@@ -1,0 +1,156 @@
+// Un-processing: the undo set copied back over the data files.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "payrun/process_pay.h"
+#include "payrun/unprocess_pay.h"
+#include "platform/forms/forms.h"
+#include "tests/payrun_process/fixture.h"
+
+namespace payrun_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kWarning =
+    " *** WARNING ***\r\rEnter Y to proceed\r\r    ... OR ...\r\rClick OK or Cancel or Press Enter or Esc to exit.";
+
+class UnProcessPayTest : public ::testing::Test {
+ protected:
+  UnProcessPayTest() { WriteFixturePeriod(data); }
+
+  void Process() {
+    PayRunSession session(data, "{ENTER}");
+    payrun::ProcessPay(session.Run(), session.Forms());
+  }
+
+  struct Seen {
+    std::vector<term::LogEntry> messages, inputs;
+  };
+  Seen UnProcess(const char* keys, const char* displayDirectory = "\\PAY") {
+    PayRunSession session(data, keys);
+    session.Run().displayDirectory = displayDirectory;
+    payrun::UnProcessPay(session.Run(), session.Forms());
+    EXPECT_EQ(session.System().Backend().Remaining(), 0u);
+    return {session.Messages(), session.Inputs()};
+  }
+
+  bool AnySavedFile() const {
+    for (const auto& [name, bytes] : data.Snapshot()) {
+      if (name.size() > 4 && name.substr(name.size() - 4) == ".sav") return true;
+    }
+    return false;
+  }
+
+  PayData data;
+};
+
+TEST_F(UnProcessPayTest, RightAfterProcessingRestoresEveryFileByteForByte) {
+  for (const char* keys : {"Y{ENTER}", "y{ENTER}"}) {
+    SCOPED_TRACE(keys);
+    const auto before = data.Snapshot();
+    Process();
+    ASSERT_NE(data.Snapshot().at("eeytddat"), before.at("eeytddat"));
+    const Seen seen = UnProcess(keys);
+    ASSERT_EQ(seen.inputs.size(), 1u);
+    EXPECT_EQ(seen.inputs[0].title, "Un-Process Pay");
+    EXPECT_EQ(seen.inputs[0].text, kWarning);
+    EXPECT_EQ(seen.inputs[0].defaultText, "N");
+    EXPECT_TRUE(seen.messages.empty()) << "no message reports the restore";
+    EXPECT_EQ(data.Snapshot(), before) << "every file as before, and no .sav file left";
+  }
+}
+
+TEST_F(UnProcessPayTest, AnyOtherAnswerChangesNothing) {
+  Process();
+  const auto processed = data.Snapshot();
+  for (const char* keys : {"N{ENTER}", "Yes{ENTER}", "{ENTER}", "{ESC}", "{BS}{ENTER}"}) {
+    SCOPED_TRACE(keys);
+    const Seen seen = UnProcess(keys);
+    EXPECT_EQ(seen.inputs.size(), 1u);
+    EXPECT_TRUE(seen.messages.empty());
+    EXPECT_EQ(data.Snapshot(), processed) << "the data and the undo set stay";
+  }
+}
+
+TEST_F(UnProcessPayTest, WithoutAValidSetItSaysSoAndLeavesNoEmptyCopyBehind) {
+  struct Case {
+    const char* name;
+    const char* displayDirectory;
+    const char* message;
+  };
+  for (const Case& c : {Case{"no set", "\\PAY", "There are no valid Processed Pay Files in C:\\PAY"},
+                        Case{"root directory", "\\", "There are no valid Processed Pay Files in C:\\"}}) {
+    SCOPED_TRACE(c.name);
+    const auto before = data.Snapshot();
+    const Seen seen = UnProcess("{ENTER}", c.displayDirectory);
+    EXPECT_TRUE(seen.inputs.empty());
+    ASSERT_EQ(seen.messages.size(), 1u);
+    EXPECT_EQ(seen.messages[0].title, "Un-Process Pay");
+    EXPECT_EQ(seen.messages[0].text, c.message);
+    EXPECT_EQ(seen.messages[0].flags, forms::kOkOnly | forms::kExclamation);
+    EXPECT_EQ(data.Snapshot(), before);
+  }
+}
+
+TEST_F(UnProcessPayTest, ASecondUnProcessingFindsNoSet) {
+  Process();
+  UnProcess("Y{ENTER}");
+  const Seen seen = UnProcess("{ENTER}");
+  ASSERT_EQ(seen.messages.size(), 1u);
+  EXPECT_EQ(seen.messages[0].text, "There are no valid Processed Pay Files in C:\\PAY");
+  EXPECT_FALSE(AnySavedFile());
+}
+
+TEST_F(UnProcessPayTest, AnInvalidSetIsNotRestoredAndItsOtherFilesStay) {
+  Process();
+  data.Write("paypdata.sav", 377, 1, std::string(377, '\0'));
+  const auto before = data.Snapshot();
+  const Seen seen = UnProcess("{ENTER}");
+  ASSERT_EQ(seen.messages.size(), 1u);
+  EXPECT_EQ(seen.messages[0].text, "There are no valid Processed Pay Files in C:\\PAY");
+  auto expected = before;
+  expected.erase("paypdata.sav");
+  EXPECT_EQ(data.Snapshot(), expected);
+}
+
+TEST_F(UnProcessPayTest, AFailedCopyBackIsReportedAndTheSetKept) {
+  Process();
+  const auto processed = data.Snapshot();
+  fs::create_directory(data.DataDir() / "eemtddat.$$$");
+  const Seen seen = UnProcess("Y{ENTER}{ENTER}");
+  ASSERT_EQ(seen.messages.size(), 1u);
+  EXPECT_EQ(seen.messages[0].title, "Un-Process Pay");
+  EXPECT_EQ(seen.messages[0].flags, forms::kOkOnly | forms::kCritical);
+  EXPECT_EQ(data.Snapshot(), processed) << "nothing copied back, nothing deleted";
+
+  // Once the obstacle is gone, the set is still there to restore.
+  fs::remove(data.DataDir() / "eemtddat.$$$");
+  UnProcess("Y{ENTER}");
+  EXPECT_FALSE(AnySavedFile());
+  for (const auto& [name, bytes] : processed) {
+    if (name.size() > 4 && name.substr(name.size() - 4) == ".sav") {
+      EXPECT_EQ(data.Snapshot().at(name.substr(0, name.size() - 4)), bytes) << name;
+    }
+  }
+}
+
+TEST_F(UnProcessPayTest, LaterEditsAreUndoneAndLaterFilesStay) {
+  const auto before = data.Snapshot();
+  Process();
+  // An aged file made after the set, and a pay edited after processing.
+  data.Write("eemtdold", 246, 1, common::TotalsRecord::Initial(1).Encode());
+  common::PayRecord p = data.Pay(1);
+  p.grossPay = payrun_test::Money("1");
+  data.Put("paypdata", 1, p);
+  UnProcess("Y{ENTER}");
+  auto now = data.Snapshot();
+  EXPECT_EQ(now.count("eemtdold"), 1u);
+  now.erase("eemtdold");
+  EXPECT_EQ(now, before);
+}
+
+}  // namespace
+}  // namespace payrun_test
