@@ -1,0 +1,33 @@
+#pragma once
+// DV32_E3: the start-up of dv32_ATE, the award and tax-scale editor program, and the state of
+// one run of it.
+
+#include <memory>
+
+#include "editors/ate/awarded.h"
+#include "editors/ate/taxedit.h"
+#include "editors/shared/editor_run.h"
+#include "platform/forms/forms.h"
+
+namespace editors::ate {
+
+enum CommandCode : std::int16_t {
+  kEditAwards = 1,
+  kEditTaxScales = 7,
+  kViewAwards = 21,
+  kViewTaxScales = 31,
+};
+
+struct AteRun : EditorRun {
+  explicit AteRun(platform::System& system)
+      : EditorRun(system),
+        fm9(system.forms, [this] { return std::make_unique<dv32fm9>(*this); }),
+        fm10(system.forms, [this] { return std::make_unique<dv32fm10>(*this); }) {}
+  forms::FormHandle<dv32fm9> fm9;
+  forms::FormHandle<dv32fm10> fm10;
+};
+
+// AcceptHandOver, HelpRegister("DORVI32.HLP") and the command of the code.
+void StartEditor(AteRun& run);
+
+}  // namespace editors::ate

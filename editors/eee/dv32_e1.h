@@ -1,0 +1,32 @@
+#pragma once
+// DV32_E1: the start-up of dv32_EEE, the employee editor program (allowances, base data,
+// accumulated data), and the state of one run of it.
+
+#include <memory>
+
+#include "editors/eee/eeedit.h"
+#include "editors/shared/editor_run.h"
+#include "platform/forms/forms.h"
+
+namespace editors::eee {
+
+// The command codes of dv32_EEE.
+enum CommandCode : std::int16_t {
+  kEditAllowances = 1,
+  kEditBaseData = 2,
+  kEditAccumulated = 3,
+  kViewAllowances = 21,
+  kViewBaseData = 22,
+  kViewAccumulated = 23,
+};
+
+struct EeeRun : EditorRun {
+  explicit EeeRun(platform::System& system)
+      : EditorRun(system), fm4(system.forms, [this] { return std::make_unique<dv32fm4>(*this); }) {}
+  forms::FormHandle<dv32fm4> fm4;
+};
+
+// AcceptHandOver, HelpRegister("dorvi32.HLP") and the command of the code.
+void StartEditor(EeeRun& run);
+
+}  // namespace editors::eee

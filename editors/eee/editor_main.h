@@ -1,0 +1,9 @@
+#pragma once
+// The entry of the record editor program dv32_EEE.
+#include "platform/system.h"
+
+namespace editors::eee {
+
+void EditorMain(platform::System& system);
+
+}  // namespace editors::eee

@@ -1,0 +1,77 @@
+#include "editors/shared/entry_rules.h"
+
+#include <cmath>
+
+#include "common/records.h"
+#include "common/text.h"
+#include "editors/shared/check_date.h"
+#include "platform/dos/dos_error.h"
+
+namespace editors {
+
+common::Currency AmountFromBox(std::string_view text, common::Currency fallback) {
+  double value = common::NumberValue(text);
+  if (!(value > 0.0) || !std::isfinite(value)) return fallback;
+  try {
+    return common::Currency::From(value);
+  } catch (const dos::DosError& e) {
+    if (e.Number() != dos::kOverflow) throw;
+    return fallback;
+  }
+}
+
+std::int16_t CountFromBox(std::string_view text, std::int16_t fallback) {
+  double value = common::NumberValue(text);
+  if (!(value > 0.0) || !std::isfinite(value)) return fallback;
+  try {
+    std::int16_t whole = common::ToWhole16(value);
+    return whole < 1 ? fallback : whole;
+  } catch (const dos::DosError& e) {
+    if (e.Number() != dos::kOverflow) throw;
+    return fallback;
+  }
+}
+
+std::string FlagFromBox(std::string_view text, std::string_view fallback) {
+  std::string upper = common::UpperCase(text);
+  if (upper == "Y" || upper == "N") return upper;
+  return std::string(fallback);
+}
+
+std::string DateFromBox(std::string& boxText) {
+  CheckDate(boxText);
+  if (boxText.empty()) return std::string(common::NoDateText);
+  return common::FieldText(boxText, 10);
+}
+
+std::string BsbRule(std::string_view text) {
+  std::string field = common::FieldText(text, 7);
+  auto dashed = [](const std::string& f) { return f.substr(0, 3) + "-" + f.substr(3, 3); };
+  if (common::TrimTrailingBlanks(field).size() < 7) {
+    field = dashed(field);
+  } else if (common::TrimLeadingBlanks(field).size() < 7) {
+    field = dashed(common::FieldText(common::TrimLeadingBlanks(field), 7));
+  } else if (field[3] != '-') {
+    field = field.substr(0, 3) + "-" + field.substr(4, 3);
+  }
+  if (common::NumberValue(field) == 0.0) field = "000-000";
+  return field;
+}
+
+std::string EmployeeAccountRule(std::string_view text) {
+  std::string kept;
+  for (char c : text)
+    if (c != '-' && c != ' ' && c != '\0') kept += c;
+  if (kept.size() > 9) kept.resize(9);
+  std::string field = std::string(9 - kept.size(), ' ') + kept;
+  if (common::NumberValue(field) == 0.0) field = "000000000";
+  return field;
+}
+
+std::string EftIdRule(std::string_view text) {
+  std::string field = common::FieldText(text, 6);
+  if (common::NumberValue(field) == 0.0) field = "000000";
+  return field;
+}
+
+}  // namespace editors

@@ -1,0 +1,185 @@
+// The date check and the number, flag, bank and date box rules, as tables of what is typed
+// and what the record field receives.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "common/currency.h"
+#include "editors/shared/check_date.h"
+#include "editors/shared/entry_rules.h"
+
+namespace {
+
+struct DateCase {
+  std::string typed;
+  std::string result;  // what CheckDate leaves in the text
+};
+
+void PrintTo(const DateCase& c, std::ostream* os) { *os << "\"" << c.typed << "\""; }
+
+class CheckDateTest : public testing::TestWithParam<DateCase> {};
+
+TEST_P(CheckDateTest, NormalisesOrEmpties) {
+  std::string text = GetParam().typed;
+  editors::CheckDate(text);
+  EXPECT_EQ(text, GetParam().result) << "typed \"" << GetParam().typed << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, CheckDateTest,
+    testing::Values(
+        // Digits only: dmmyyyy and ddmmyyyy get their leading 0 and separators.
+        DateCase{"1011990", "01/01/1990"}, DateCase{"01011990", "01/01/1990"},
+        DateCase{"7041995", "07/04/1995"}, DateCase{"1011990 ", "01/01/1990"},
+        DateCase{"31121999", "31/12/1999"},
+        // Already dd/mm/yyyy.
+        DateCase{"01/01/1990", "01/01/1990"}, DateCase{"29/02/1996", "29/02/1996"},
+        DateCase{"01/01/1990xyz", "01/01/1990xyz"},
+        // One-digit day or month with separators are rebuilt.
+        DateCase{"1/3/1995", "01/03/1995"}, DateCase{"12/3/1995", "12/03/1995"},
+        DateCase{"1/12/1995", "01/12/1995"}, DateCase{"1/1/1990", "01/01/1990"},
+        DateCase{"5-3-1996", "05/03/1996"}, DateCase{"29/2/1996", "29/02/1996"},
+        // Impossible dates and texts that are no dates come back empty.
+        DateCase{"29/02/1995", ""}, DateCase{"31/04/1995", ""}, DateCase{"00/05/1995", ""},
+        DateCase{"15/13/1995", ""}, DateCase{"31021995", ""}, DateCase{"29/2/1995", ""},
+        DateCase{"", ""}, DateCase{"abc", ""}, DateCase{"1/3/95", ""},
+        DateCase{"99999999999", ""}, DateCase{"-1/01/1990", ""},
+        // The year comes from characters 7 to 10; years divisible by 4 have 29 February.
+        DateCase{"29/02/1900", "29/02/1900"}, DateCase{"29/02/1995 1996", ""}, DateCase{"29/02/1996 and more", "29/02/1996 and more"}));
+
+struct AmountCase {
+  std::string typed;
+  std::int64_t raw;  // the Currency stored, times 10000
+};
+
+void PrintTo(const AmountCase& c, std::ostream* os) { *os << "\"" << c.typed << "\""; }
+
+class AmountBoxTest : public testing::TestWithParam<AmountCase> {};
+
+TEST_P(AmountBoxTest, StoresPositiveValueElseDefault) {
+  EXPECT_EQ(editors::AmountFromBox(GetParam().typed).Raw(), GetParam().raw)
+      << "typed \"" << GetParam().typed << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, AmountBoxTest,
+    testing::Values(AmountCase{"12.5", 125000}, AmountCase{"  12.50abc", 125000},
+                    AmountCase{"0", 0}, AmountCase{"", 0}, AmountCase{"-5", 0},
+                    AmountCase{"abc", 0}, AmountCase{"7.12345", 71235},
+                    AmountCase{"0.12345", 1235}, AmountCase{"1.23456", 12346},
+                    AmountCase{"0.00004", 0}, AmountCase{"1E30", 0},
+                    AmountCase{"922337203685477", 9223372036854770000}));
+
+TEST(AmountFromBox, DefaultIsTheFieldsOwn) {
+  auto one = common::Currency::FromInt(1);
+  EXPECT_EQ(editors::AmountFromBox("0", one), one);
+  EXPECT_EQ(editors::AmountFromBox("1E40", one), one);
+  EXPECT_EQ(editors::AmountFromBox("2", one), common::Currency::FromInt(2));
+}
+
+struct WholeCase {
+  std::string typed;
+  std::int16_t fallback;
+  std::int16_t stored;
+};
+
+void PrintTo(const WholeCase& c, std::ostream* os) { *os << "\"" << c.typed << "\""; }
+
+class WholeBoxTest : public testing::TestWithParam<WholeCase> {};
+
+TEST_P(WholeBoxTest, RoundsHalvesToEvenAndNeverStoresBelowOne) {
+  EXPECT_EQ(editors::CountFromBox(GetParam().typed, GetParam().fallback), GetParam().stored)
+      << "typed \"" << GetParam().typed << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, WholeBoxTest,
+    testing::Values(WholeCase{"3", 1, 3}, WholeCase{"2.5", 1, 2}, WholeCase{"3.5", 1, 4},
+                    WholeCase{"0.5", 1, 1}, WholeCase{"0.4", 1, 1}, WholeCase{"0", 1, 1},
+                    WholeCase{"-4", 1, 1}, WholeCase{"", 1, 1}, WholeCase{"x", 1, 1},
+                    WholeCase{"40", 1, 40}, WholeCase{"32767", 1, 32767},
+                    WholeCase{"32768", 1, 1}, WholeCase{"1E9", 1, 1},
+                    // children: default 0
+                    WholeCase{"0.4", 0, 0}, WholeCase{"2", 0, 2}, WholeCase{"99999", 0, 0}));
+
+struct TextRuleCase {
+  std::string typed;
+  std::string stored;
+};
+
+void PrintTo(const TextRuleCase& c, std::ostream* os) { *os << "\"" << c.typed << "\""; }
+
+class FlagBoxTest : public testing::TestWithParam<std::tuple<std::string, std::string, std::string>> {};
+
+TEST_P(FlagBoxTest, ExactYOrNElseDefault) {
+  auto [typed, fallback, stored] = GetParam();
+  EXPECT_EQ(editors::FlagFromBox(typed, fallback), stored) << "typed \"" << typed << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, FlagBoxTest,
+                         testing::Values(std::make_tuple("Y", "N", "Y"), std::make_tuple("y", "N", "Y"),
+                                         std::make_tuple("n", "Y", "N"), std::make_tuple(" Y", "N", "N"),
+                                         std::make_tuple("yes", "N", "N"), std::make_tuple("", "Y", "Y"),
+                                         std::make_tuple("X", "Y", "Y"), std::make_tuple("N ", "Y", "Y")));
+
+class BsbRuleTest : public testing::TestWithParam<TextRuleCase> {};
+
+TEST_P(BsbRuleTest, GivesNnnDashNnn) {
+  EXPECT_EQ(editors::BsbRule(GetParam().typed), GetParam().stored) << "typed \"" << GetParam().typed << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bsb, BsbRuleTest,
+    testing::Values(TextRuleCase{"062000", "062-000"}, TextRuleCase{"062 000", "062-000"},
+                    TextRuleCase{"062.000", "062-000"}, TextRuleCase{"062-000", "062-000"},
+                    TextRuleCase{"1234567", "123-567"}, TextRuleCase{"12345", "123-45 "},
+                    TextRuleCase{"", "000-000"}, TextRuleCase{"000123", "000-000"},
+                    TextRuleCase{" 062000", "062-000"}, TextRuleCase{"06200012", "062-001"},
+                    TextRuleCase{std::string(7, '\0'), "000-000"}, TextRuleCase{"abcdef", "000-000"}));
+
+class AccountRuleTest : public testing::TestWithParam<TextRuleCase> {};
+
+TEST_P(AccountRuleTest, RemovesSeparatorsThenRightJustifies) {
+  EXPECT_EQ(editors::EmployeeAccountRule(GetParam().typed), GetParam().stored)
+      << "typed \"" << GetParam().typed << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Accounts, AccountRuleTest,
+    testing::Values(TextRuleCase{"123-456-789", "123456789"}, TextRuleCase{"12 34 56", "   123456"},
+                    TextRuleCase{"1234567", "  1234567"}, TextRuleCase{"", "000000000"},
+                    TextRuleCase{"0", "000000000"}, TextRuleCase{"abcdef", "000000000"},
+                    TextRuleCase{"1234567890123", "123456789"},
+                    TextRuleCase{std::string("12\0" "34", 5), "     1234"},
+                    TextRuleCase{std::string(9, '\0'), "000000000"}));
+
+class EftIdRuleTest : public testing::TestWithParam<TextRuleCase> {};
+
+TEST_P(EftIdRuleTest, SixCharactersOrZeros) {
+  EXPECT_EQ(editors::EftIdRule(GetParam().typed), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(EftIds, EftIdRuleTest,
+                         testing::Values(TextRuleCase{"12", "12    "}, TextRuleCase{"", "000000"},
+                                         TextRuleCase{"0", "000000"}, TextRuleCase{"1234567", "123456"},
+                                         TextRuleCase{"ab", "000000"}));
+
+TEST(DateFromBox, EmptyAndImpossibleStoreNoDateAndEmptyTheBox) {
+  struct Case {
+    std::string typed, box, field;
+  } cases[] = {
+      {"1011990", "01/01/1990", "01/01/1990"},
+      {"31/02/1995", "", "01/01/1753"},
+      {"", "", "01/01/1753"},
+      {"01/01/1990xyz", "01/01/1990xyz", "01/01/1990"},
+      {"1/3/1995", "01/03/1995", "01/03/1995"},
+  };
+  for (auto& c : cases) {
+    std::string box = c.typed;
+    EXPECT_EQ(editors::DateFromBox(box), c.field) << c.typed;
+    EXPECT_EQ(box, c.box) << c.typed;
+  }
+}
+
+}  // namespace
