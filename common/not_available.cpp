@@ -1,0 +1,19 @@
+#include "common/not_available.h"
+
+#include "common/control.h"
+#include "platform/forms/forms.h"
+#include "platform/system.h"
+
+namespace common {
+
+void ShowNotAvailable(forms::Engine& forms, std::string_view commandTitle) {
+  forms.MsgBox(kNotAvailableText, forms::kOkOnly + forms::kExclamation, commandTitle);
+}
+
+void NotAvailableProgram(platform::System& system, std::string_view programTitle) {
+  AcceptHandOver(system);
+  ShowNotAvailable(system.forms, programTitle);
+  ReturnToMain(system);
+}
+
+}  // namespace common

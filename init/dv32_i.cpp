@@ -1,0 +1,107 @@
+#include "init/dv32_i.h"
+
+#include <string>
+
+#include "common/text.h"
+#include "platform/dos/dos.h"
+#include "platform/forms/forms.h"
+
+namespace init {
+
+void InitializationMain(platform::System& system) {
+  Initialization run(system);
+  StartInitialization(run);
+  common::ReturnToMain(system);
+}
+
+void StartInitialization(Initialization& run) {
+  run.handOver = common::AcceptHandOver(run.sys);
+  if (run.handOver.commandCode == kInitializeFiles) InitializeDataFiles(run);
+}
+
+void InitializeDataFiles(Initialization& run) {
+  forms::Engine& forms = run.sys.forms;
+  dos::Dos& dos = run.sys.dos;
+  const std::string cr = "\r";
+  const std::string prompt = std::string("      *** WARNING ***") + cr + "You are about to remove ALL Dorvi DATA in" +
+                             cr + cr + run.handOver.dataDrive + run.handOver.displayDirectory + cr + cr +
+                             "Enter Y to proceed ... OR ..." + cr + "Click OK or Cancel or Press Enter or Esc to exit.";
+  const forms::InputResult answer = forms.InputBox(prompt, "Initialize Data Files", "N");
+  if (common::UpperCase(answer.text) != "Y") return;
+
+  const int keptPointer = forms.screen.MousePointer;
+  forms.screen.MousePointer = forms::kHourglass;
+
+  forms::TextScreen& text = forms.text;
+  const std::string blanks(39, ' ');
+  text.Color(7, 1);
+  text.Locate(11, 21);
+  text.Write(blanks);
+  text.Locate(12, 21);
+  text.Write("   Dorvi is initializing data files.   ");
+  text.Locate(13, 21);
+  text.Write(blanks);
+
+  const std::string& path = run.handOver.dataPath;
+  auto open = [&](const common::DataFile& file) { return dos.Open(path + std::string(file.name), file.recordLength); };
+  const int eefile = open(common::kEmployeeFile);
+  const int allowdat = open(common::kAllowanceFile);
+  const int paypdata = open(common::kPayFile);
+  const int termpay = open(common::kTermPayFile);
+  const int eecumdat = open(common::kAccumFile);
+  const int awards = open(common::kAwardFile);
+  const int eemtddat = open(common::kEmployeeMtdFile);
+  const int eeytddat = open(common::kEmployeeYtdFile);
+  const int taxfile = open(common::kTaxScaleFile);
+
+  // The buffers take their initial values once; each record then gets its own key.
+  run.employee = common::EmployeeRecord::Initial(1);
+  run.allowance = common::AllowanceRecord::Initial(1);
+  run.accum = common::AccumRecord::Initial(1);
+  run.pay = common::PayRecord::Initial(1);
+  run.employeeMtd = common::TotalsRecord::Initial(1);
+  run.employeeYtd = common::TotalsRecord::Initial(1);
+  run.employerMtd = common::TotalsRecord::InitialEmployer();
+  run.employerYtd = common::TotalsRecord::InitialEmployer();
+  run.termPay = common::TermPayRecord::Initial(1);
+  run.award = common::AwardRecord::Initial(1);
+  run.taxScale = common::TaxScaleRecord::Initial(1);
+
+  for (int n = 1; n <= common::LastEmployeeNumber; ++n) {
+    const std::string key = common::RecordKey(n);
+    run.employee.key = key;
+    run.allowance.key = key;
+    run.pay.key = key;
+    run.termPay.key = key;
+    run.accum.key = key;
+    run.employeeMtd.key = key;
+    run.employeeYtd.key = key;
+    dos.Put(eefile, n, run.employee.Encode());
+    dos.Put(allowdat, n, run.allowance.Encode());
+    dos.Put(paypdata, n, run.pay.Encode());
+    dos.Put(termpay, n, run.termPay.Encode());
+    dos.Put(eecumdat, n, run.accum.Encode());
+    dos.Put(eemtddat, n, run.employeeMtd.Encode());
+    dos.Put(eeytddat, n, run.employeeYtd.Encode());
+  }
+  for (int n = 1; n <= common::LastAwardNumber; ++n) {
+    run.award.key = common::RecordKey(n);
+    dos.Put(awards, n, run.award.Encode());
+  }
+  for (int n = 1; n <= common::LastTaxScaleNumber; ++n) {
+    run.taxScale.key = common::RecordKey(n);
+    dos.Put(taxfile, n, run.taxScale.Encode());
+  }
+  for (int f : {eefile, allowdat, paypdata, termpay, eecumdat, awards, eemtddat, eeytddat, taxfile}) dos.Close(f);
+
+  const int comtddat = open(common::kEmployerMtdFile);
+  const int coytddat = open(common::kEmployerYtdFile);
+  dos.Put(comtddat, 1, run.employerMtd.Encode());
+  dos.Put(coytddat, 1, run.employerYtd.Encode());
+  dos.Close(comtddat);
+  dos.Close(coytddat);
+
+  forms.screen.MousePointer = keptPointer;
+}
+
+}  // namespace init

@@ -1,0 +1,9 @@
+#pragma once
+// The entry of the reports program dv32_PRN.
+#include "platform/system.h"
+
+namespace reports {
+
+void ReportsMain(platform::System& system);
+
+}  // namespace reports

@@ -1,0 +1,27 @@
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+
+#include "platform/dos/dos.h"
+#include "platform/term/run_program.h"
+#include "shell/shell.h"
+
+int main(int argc, char** argv) {
+  // One run of the system at a time in a program directory: a fresh start takes the lock, a
+  // hand-back from a sub-program already holds it.
+  std::error_code error;
+  const std::filesystem::path programDir = std::filesystem::current_path(error);
+  bool locked = false;
+  try {
+    locked = !error && dos::TakeRunLock(programDir);
+  } catch (const dos::DosError& e) {
+    std::cout << "Dorvi cannot start in " << programDir.string() << ": " << e.what() << "\n";
+    return 1;
+  }
+  if (!locked) {
+    std::cout << "Dorvi is already running in " << programDir.string()
+              << ". Finish that run first; nothing was changed.\n";
+    return 1;
+  }
+  return term::RunProgram(argc, argv, &shell::ShellMain);
+}

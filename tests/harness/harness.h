@@ -1,0 +1,113 @@
+#pragma once
+// The test harness for whole runs: the eight programs by name, a temporary program directory
+// made by the installation step, and the in-process chain (each program's entry run in turn
+// in one process over the headless terminal, with a fixed host date).
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/records.h"
+#include "platform/dos/dos.h"
+#include "platform/system.h"
+#include "platform/term/headless.h"
+
+namespace harness {
+
+// ---- the programs ----
+
+struct Program {
+  std::string name;                        // "dorvi32", "dv32_CAL", ...
+  platform::ProgramEntry entry = nullptr;  // nullptr: not in this build yet
+  bool Present() const { return entry != nullptr; }
+};
+
+// The eight programs: dorvi32, dv32_CAL, dv32_PRN, dv32_EEE, dv32_EE2, dv32_COE, dv32_ATE,
+// dv32_IN.
+const std::vector<Program>& Programs();
+// The program of a DOS name ("dv32_prn.exe", "DV32_IN"): ".exe" dropped, case ignored;
+// nullptr for a name that is none of the eight.
+const Program* FindProgram(std::string_view name);
+// The entry of a program; nullptr when it is not present or is none of the eight.
+platform::ProgramEntry Entry(std::string_view name);
+// The present programs by name, as the in-process chain takes them.
+std::map<std::string, platform::ProgramEntry> PresentPrograms();
+
+// ---- a temporary program directory ----
+
+class Installation {
+ public:
+  struct Options {
+    std::string companyName = "Harness Test Company Pty Ltd";
+    std::string tradingName = "Harness Test";
+    std::string dataDrive = "C:";
+    std::string dataDirectory = "\\PAY\\";
+  };
+  // Makes a new directory under the system's temporary directory and installs there through
+  // the installation step, with a stand-in file for each present program, so that the main
+  // menu finds them as it finds a real installation's executables. Throws std::runtime_error
+  // when the installation refuses.
+  Installation();
+  explicit Installation(Options options);
+  ~Installation();  // removes the directory
+  Installation(const Installation&) = delete;
+  Installation& operator=(const Installation&) = delete;
+
+  const std::filesystem::path& Dir() const { return dir_; }
+  // The host path of a DOS path of this installation ("C:\PAY\eefile", "codata32.reg").
+  std::filesystem::path HostPath(std::string_view dosPath) const;
+  // The host path of the data directory.
+  std::filesystem::path DataDir() const;
+  // Removes a program's executable, as if it were not installed; puts a stand-in for one in
+  // (a test of the main menu alone, which only looks for the file).
+  void RemoveProgram(std::string_view name);
+  void AddStandIn(std::string_view name);
+
+  // Record 1 of the control file, and writing it (to set a state up).
+  common::ControlRecord Control() const;
+  void SetControl(const common::ControlRecord& control) const;
+  // The DOS date the layer holds ("mm-dd-yyyy"), or "" when the host's date is in force.
+  std::string HeldDate() const;
+
+ private:
+  std::filesystem::path root_;
+  std::filesystem::path dir_;
+  Options options_;
+};
+
+// ---- the in-process chain ----
+
+struct ChainResult {
+  std::vector<std::string> programs;   // the programs run, in order
+  std::vector<term::RunResult> runs;   // what each run ended with
+  // The chain stopped at a program that is not in this build (its name as asked for).
+  std::string missingProgram;
+  // The last program was still waiting for input when the key script was used up.
+  bool waitingForInput = false;
+  std::string exhaustedScreen;  // the message of the script's end (the screen at that moment)
+  const term::RunResult& Last() const { return runs.back(); }
+};
+
+class WholeRun {
+ public:
+  // The host's "today" is fixed: 15/03/1996 unless given.
+  WholeRun(const Installation& installation, std::string_view keys, dos::Date today = {1996, 3, 15});
+  term::HeadlessSystem& System() { return system_; }
+  void Type(std::string_view keys) { system_.Type(keys); }
+  // Runs `first` and every program it starts in turn, until one ends without starting
+  // another, fails, starts a program that is not present, waits for input with the key
+  // script used up, or maxRuns programs ran.
+  ChainResult Chain(std::string_view first = "dorvi32", int maxRuns = 50);
+  // One program's entry alone (a start from the command line).
+  term::RunResult RunOne(std::string_view program);
+
+ private:
+  term::HeadlessSystem system_;
+};
+
+// The message boxes and input boxes in the order shown, as "title|text" lines (tests).
+std::vector<std::string> DialogTitles(const term::HeadlessSystem& system);
+
+}  // namespace harness

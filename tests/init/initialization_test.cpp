@@ -1,0 +1,216 @@
+// dv32_IN: the warning, the eleven files with their initial records, and what it leaves alone.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/records.h"
+#include "platform/term/headless.h"
+#include "tests/harness/harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using harness::Installation;
+using harness::WholeRun;
+using Outcome = term::RunResult::Outcome;
+
+// The control record as the main menu leaves it for dv32_IN.
+void HandOver(Installation& inst, int code) {
+  common::ControlRecord control = inst.Control();
+  control.menuChoice = static_cast<std::int16_t>(code);
+  control.startFlag = -2;
+  inst.SetControl(control);
+}
+
+// A test name from a text: its letters and digits.
+std::string NameOf(std::string_view text) {
+  std::string name;
+  for (char c : text) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) name += c;
+  }
+  return name.empty() ? "empty" : name;
+}
+
+std::string FileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string Record(const fs::path& file, int length, int n) {
+  const std::string bytes = FileBytes(file);
+  return bytes.substr(static_cast<std::size_t>((n - 1) * length), static_cast<std::size_t>(length));
+}
+
+struct FileSize {
+  const char* name;
+  std::uintmax_t size;
+};
+
+const std::vector<FileSize> kElevenFiles{
+    {"eefile", 99 * 238},  {"allowdat", 99 * 164}, {"paypdata", 99 * 377}, {"termpay", 99 * 136},
+    {"eecumdat", 99 * 60}, {"eemtddat", 99 * 246}, {"eeytddat", 99 * 246}, {"awards", 29 * 210},
+    {"taxfile", 8 * 292},  {"comtddat", 246},      {"coytddat", 246}};
+
+TEST(Initialization, WritesTheElevenFilesAndHandsBack) {
+  if (harness::Entry("dv32_IN") == nullptr) GTEST_SKIP() << "dv32_IN is not in this build";
+  Installation inst;
+  HandOver(inst, 3);
+  const std::string employer = FileBytes(inst.DataDir() / "codata32");
+  WholeRun run(inst, "y{ENTER}");
+  const harness::ChainResult result = run.Chain("dv32_IN", 1);
+  ASSERT_EQ(result.runs.size(), 1u) << result.exhaustedScreen;
+  EXPECT_EQ(result.Last().outcome, Outcome::Chained);
+  EXPECT_EQ(result.Last().program, "dorvi32.exe");
+
+  for (const FileSize& f : kElevenFiles) {
+    ASSERT_TRUE(fs::exists(inst.DataDir() / f.name)) << f.name;
+    EXPECT_EQ(fs::file_size(inst.DataDir() / f.name), f.size) << f.name;
+  }
+  // codata32 as the installation wrote it; nothing else in the directory.
+  EXPECT_EQ(FileBytes(inst.DataDir() / "codata32"), employer);
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(inst.DataDir())) files += entry.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(files, 12);
+
+  // Every keyed record is the initial record with its own key.
+  for (int n : {1, 9, 10, 99}) {
+    EXPECT_EQ(Record(inst.DataDir() / "eefile", 238, n), common::EmployeeRecord::Initial(n).Encode()) << n;
+    EXPECT_EQ(Record(inst.DataDir() / "paypdata", 377, n), common::PayRecord::Initial(n).Encode()) << n;
+    EXPECT_EQ(Record(inst.DataDir() / "eeytddat", 246, n), common::TotalsRecord::Initial(n).Encode()) << n;
+  }
+  const std::string employee5 = Record(inst.DataDir() / "eefile", 238, 5);
+  EXPECT_EQ(employee5.substr(0, 2), "05");
+  EXPECT_EQ(employee5.substr(18, 10), "\xEA" "Blank    ");
+  EXPECT_EQ(employee5.substr(236, 2), "\r\n");
+  const std::string award5 = Record(inst.DataDir() / "awards", 210, 5);
+  EXPECT_EQ(award5, common::AwardRecord::Initial(5).Encode());
+  EXPECT_EQ(award5.substr(2, 15), "\xEA" "Blank         ");
+  EXPECT_EQ(Record(inst.DataDir() / "taxfile", 292, 8), common::TaxScaleRecord::Initial(8).Encode());
+  EXPECT_EQ(Record(inst.DataDir() / "termpay", 136, 1), common::TermPayRecord::Initial(1).Encode());
+  EXPECT_EQ(FileBytes(inst.DataDir() / "comtddat"), std::string(246, '\0'));
+  EXPECT_EQ(FileBytes(inst.DataDir() / "coytddat"), std::string(246, '\0'));
+
+  // Handed back: -1 and the start flag 0.
+  EXPECT_EQ(inst.Control().menuChoice, -1);
+  EXPECT_EQ(inst.Control().startFlag, 0);
+}
+
+TEST(Initialization, AsksWithTheWarningAndShowsTheNoticeInGreyOnBlue) {
+  if (harness::Entry("dv32_IN") == nullptr) GTEST_SKIP() << "dv32_IN is not in this build";
+  Installation inst;
+  HandOver(inst, 3);
+  WholeRun run(inst, "Y{ENTER}");
+  run.Chain("dv32_IN", 1);
+  const auto questions = run.System().InputBoxes();
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_EQ(questions[0].title, "Initialize Data Files");
+  EXPECT_EQ(questions[0].defaultText, "N");
+  EXPECT_EQ(questions[0].text,
+            "      *** WARNING ***\rYou are about to remove ALL Dorvi DATA in\r\rC:\\PAY\r\r"
+            "Enter Y to proceed ... OR ...\rClick OK or Cancel or Press Enter or Esc to exit.");
+
+  const term::ScreenBuffer& text = run.System().Engine().text.Buffer();
+  EXPECT_EQ(term::ScreenRow(text, 11).substr(20, 39), "   Dorvi is initializing data files.   ");
+  for (int row : {10, 11, 12}) {
+    for (int col = 20; col < 59; ++col) {
+      EXPECT_EQ(text.At(row, col).fore, 7) << row << "," << col;
+      EXPECT_EQ(text.At(row, col).back, 1) << row << "," << col;
+    }
+    if (row != 11) {
+      EXPECT_EQ(term::ScreenRow(text, row).substr(20, 39), std::string(39, ' '));
+    }
+  }
+  // The pointer is set back to what it was.
+  EXPECT_EQ(run.System().Engine().screen.MousePointer(), 0);
+}
+
+struct Answer {
+  const char* keys;
+  bool writes;
+};
+
+class InitializationAnswers : public ::testing::TestWithParam<Answer> {};
+
+TEST_P(InitializationAnswers, OnlyYAfterUpperCasingGoesOn) {
+  if (harness::Entry("dv32_IN") == nullptr) GTEST_SKIP() << "dv32_IN is not in this build";
+  const Answer& a = GetParam();
+  Installation inst;
+  HandOver(inst, 3);
+  WholeRun run(inst, a.keys);
+  const harness::ChainResult result = run.Chain("dv32_IN", 1);
+  ASSERT_EQ(result.runs.size(), 1u) << result.exhaustedScreen;
+  // Back to the main program whatever the answer.
+  EXPECT_EQ(result.Last().outcome, Outcome::Chained);
+  EXPECT_EQ(result.Last().program, "dorvi32.exe");
+  EXPECT_EQ(fs::exists(inst.DataDir() / "eefile"), a.writes) << a.keys;
+  EXPECT_EQ(fs::exists(inst.DataDir() / "coytddat"), a.writes) << a.keys;
+  EXPECT_EQ(inst.Control().menuChoice, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InitializationAnswers,
+                         ::testing::Values(Answer{"y{ENTER}", true}, Answer{"Y{ENTER}", true},
+                                           Answer{" Y{ENTER}", false}, Answer{"YES{ENTER}", false},
+                                           Answer{"Y {ENTER}", false}, Answer{"{ENTER}", false},  // the default N
+                                           Answer{"{ESC}", false}, Answer{"{BS}{ENTER}", false}),
+                         [](const auto& p) { return std::to_string(p.index) + "_" + NameOf(p.param.keys); });
+
+TEST(Initialization, ACodeOtherThan3AsksNothingAndHandsBack) {
+  if (harness::Entry("dv32_IN") == nullptr) GTEST_SKIP() << "dv32_IN is not in this build";
+  Installation inst;
+  HandOver(inst, 4);
+  WholeRun run(inst, "");
+  const harness::ChainResult result = run.Chain("dv32_IN", 1);
+  ASSERT_EQ(result.runs.size(), 1u);
+  EXPECT_EQ(result.Last().outcome, Outcome::Chained);
+  EXPECT_EQ(result.Last().program, "dorvi32.exe");
+  EXPECT_TRUE(run.System().InputBoxes().empty());
+  EXPECT_FALSE(fs::exists(inst.DataDir() / "eefile"));
+}
+
+TEST(Initialization, LeavesLaterRecordsAndEveryOtherFileAlone) {
+  if (harness::Entry("dv32_IN") == nullptr) GTEST_SKIP() << "dv32_IN is not in this build";
+  Installation inst;
+  HandOver(inst, 3);
+  // An employee file of 120 records, aged and saved files, the bank file.
+  const std::string old(120 * 238, 'Z');
+  std::ofstream(inst.DataDir() / "eefile", std::ios::binary) << old;
+  for (const char* name : {"eemtdold", "comtdold", "eeytdold", "coytdold", "eefile.sav", "EFTDATA.DAT"}) {
+    std::ofstream(inst.DataDir() / name, std::ios::binary) << "kept " << name;
+  }
+  const common::ControlRecord before = inst.Control();
+  WholeRun run(inst, "y{ENTER}");
+  run.Chain("dv32_IN", 1);
+
+  const std::string after = FileBytes(inst.DataDir() / "eefile");
+  ASSERT_EQ(after.size(), old.size());
+  EXPECT_EQ(after.substr(99 * 238), old.substr(99 * 238));  // records 100 to 120
+  EXPECT_EQ(after.substr(0, 238), common::EmployeeRecord::Initial(1).Encode());
+  for (const char* name : {"eemtdold", "comtdold", "eeytdold", "coytdold", "eefile.sav", "EFTDATA.DAT"}) {
+    EXPECT_EQ(FileBytes(inst.DataDir() / name), std::string("kept ") + name) << name;
+  }
+  // The control file changes only where the hand-over and the hand-back write.
+  common::ControlRecord control = inst.Control();
+  EXPECT_EQ(control.menuChoice, -1);
+  control.menuChoice = before.menuChoice;
+  control.startFlag = before.startFlag;
+  EXPECT_EQ(control, before);
+}
+
+TEST(Initialization, AMissingDataDirectoryEndsTheProgramWithItsError) {
+  if (harness::Entry("dv32_IN") == nullptr) GTEST_SKIP() << "dv32_IN is not in this build";
+  Installation inst;
+  HandOver(inst, 3);
+  fs::remove_all(inst.DataDir());
+  WholeRun run(inst, "y{ENTER}");
+  const harness::ChainResult result = run.Chain("dv32_IN", 1);
+  ASSERT_EQ(result.runs.size(), 1u);
+  EXPECT_EQ(result.Last().outcome, Outcome::Error);
+  EXPECT_EQ(result.Last().errorNumber, 76);  // Path not found; the main program is not started
+}
+
+}  // namespace

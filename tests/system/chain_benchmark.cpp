@@ -1,0 +1,33 @@
+// The chain round trip: the main menu hands Utilities > Initialize Files to dv32_IN, which
+// takes its code, is answered N and hands back, and the main menu shows again (then Quit).
+#include <benchmark/benchmark.h>
+
+#include "common/records.h"
+#include "tests/harness/harness.h"
+
+namespace {
+
+void BM_ChainRoundTrip(benchmark::State& state) {
+  if (harness::Entry("dorvi32") == nullptr || harness::Entry("dv32_IN") == nullptr) {
+    state.SkipWithError("dorvi32 or dv32_IN is not in this build");
+    return;
+  }
+  harness::Installation inst;
+  for (auto _ : state) {
+    state.PauseTiming();
+    common::ControlRecord control = inst.Control();
+    control.menuChoice = -1;  // start at the menu, as after a hand-back
+    inst.SetControl(control);
+    state.ResumeTiming();
+    harness::WholeRun run(inst, "{ALT-u}fn{ENTER}{ALT-q}e");
+    const harness::ChainResult result = run.Chain();
+    if (result.programs.size() != 3) {
+      state.SkipWithError("the chain did not come back to the menu");
+      return;
+    }
+    benchmark::DoNotOptimize(result);
+  }
+}
+BENCHMARK(BM_ChainRoundTrip)->Unit(benchmark::kMillisecond);
+
+}  // namespace
