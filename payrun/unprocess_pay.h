@@ -23,7 +23,8 @@ struct CopyOutcome {
 // ProcessBackup: copies every file without an extension in dataPath to <name>.sav. Each file is
 // copied to a temporary name first; only when every copy is complete are they renamed into
 // place (paypdata.sav, the set's mark of validity, last). When a copy fails, the temporary files
-// are removed and the previous set is left as it was.
+// are removed and the previous set is left as it was; a failure while renaming leaves a set
+// without paypdata.sav, which no longer counts as valid.
 CopyOutcome MakeProcessBackup(dos::Dos& dos, std::string_view dataPath);
 
 // Copies every <name>.sav of dataPath back over <name> (through temporary names, as above) and

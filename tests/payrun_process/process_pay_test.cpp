@@ -444,6 +444,22 @@ TEST_F(ProcessPayTest, EmployerSuperAndAwardOtherFollowTheFrequencyAndTheFlags) 
   }
 }
 
+TEST_F(ProcessPayTest, EveryFortnightlyEmployeeGetsTheAwardsDollarsDoubledOnce) {
+  // Employees 1 and 2 both fortnightly on award 1 (5 super dollars, 2 other dollars a week):
+  // the second must not see the first one's doubling.
+  EmployeeRecord e = data.Employee(1);
+  e.payFrequency = "F";
+  data.Put("eefile", 1, e);
+  const TotalsRecord one = data.Totals("eeytddat", 1), two = data.Totals("eeytddat", 2);
+  Process(1, 99, "ALL");
+  const TotalsRecord oneAfter = data.Totals("eeytddat", 1), twoAfter = data.Totals("eeytddat", 2);
+  // 9 % of 805.50 + 10, 1.5 % of 815.50 + 4; 9 % of 1800 + 10, 1.5 % of 1800 + 4.
+  EXPECT_EQ(MoneyText(oneAfter.employerSuper - one.employerSuper), "82.495");
+  EXPECT_EQ(MoneyText(oneAfter.awardOther - one.awardOther), "16.2325");
+  EXPECT_EQ(MoneyText(twoAfter.employerSuper - two.employerSuper), "172");
+  EXPECT_EQ(MoneyText(twoAfter.awardOther - two.awardOther), "31");
+}
+
 TEST_F(ProcessPayTest, TerminationPayIsAddedOnlyOnceTakenIntoThePay) {
   // Employee 1 leaving: the termination amounts come off the super base whatever the flag.
   for (short flag : {short{1}, short{0}}) {
@@ -488,6 +504,7 @@ TEST_F(ProcessPayTest, RosteredDaysOffAccrueAndAPaidDayIsTakenOff) {
     const char* hours, *credit;  // before
     const char* rdoPay;
     const char* hoursAfter, *creditAfter;
+    const char* frequency = "W";
   };
   // 38 hours at rate 1 on a 38-hour award: 1.9 hours accrue, a day is 7.6.
   const Case cases[] = {
@@ -496,6 +513,8 @@ TEST_F(ProcessPayTest, RosteredDaysOffAccrueAndAPaidDayIsTakenOff) {
       {"a day paid beyond the hours", "Y", "5", "5", "76", "0", "0"},
       {"a day paid, credit weighted", "Y", "7.2", "8", "76", "1.5", "1.6319"},
       {"not on rostered days off", "N", "7.2", "7.2", "76", "7.2", "7.2"},
+      // The pay never holds a day for a monthly employee, but the stored flag still accrues hours.
+      {"monthly on rostered days off", "Y", "7.2", "7.2", "0", "9.1", "9.1", "M"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -503,6 +522,7 @@ TEST_F(ProcessPayTest, RosteredDaysOffAccrueAndAPaidDayIsTakenOff) {
     WriteFixturePeriod(fresh);
     EmployeeRecord e = fresh.Employee(1);
     e.payRdos = c.payRdos;
+    e.payFrequency = c.frequency;
     fresh.Put("eefile", 1, e);
     AccumRecord a = fresh.Accum(1);
     a.rdoHours = Money(c.hours);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 
 #include "payrun/process_pay.h"
@@ -61,6 +62,25 @@ TEST_F(UnProcessPayTest, RightAfterProcessingRestoresEveryFileByteForByte) {
     EXPECT_TRUE(seen.messages.empty()) << "no message reports the restore";
     EXPECT_EQ(data.Snapshot(), before) << "every file as before, and no .sav file left";
   }
+}
+
+TEST_F(UnProcessPayTest, NamesStoredInCapitalsAreSavedAndRestoredAlike) {
+  // Data files copied from a DOS disk carry capital names; DOS names ignore case.
+  for (const auto& [name, bytes] : data.Snapshot()) {
+    std::string capitals = name;
+    for (char& c : capitals) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    fs::rename(data.DataDir() / name, data.DataDir() / capitals);
+  }
+  const auto before = data.Snapshot();
+  Process();
+  const auto processed = data.Snapshot();
+  for (const auto& [name, bytes] : before) {
+    ASSERT_TRUE(processed.count(name + ".sav")) << name;
+    EXPECT_EQ(processed.at(name + ".sav"), bytes) << name;
+  }
+  EXPECT_NE(processed.at("EEYTDDAT"), before.at("EEYTDDAT"));
+  UnProcess("Y{ENTER}");
+  EXPECT_EQ(data.Snapshot(), before) << "every file back under its own name, and no .sav file left";
 }
 
 TEST_F(UnProcessPayTest, AnyOtherAnswerChangesNothing) {
