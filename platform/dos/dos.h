@@ -126,7 +126,8 @@ void ExecProgram(const std::filesystem::path& programDir, std::string_view name)
 // program directory; the descriptor survives execv, so the lock is kept across the chain.
 // Returns false when another run holds it.
 bool TakeRunLock(const std::filesystem::path& programDir);
-// True when this process already holds the lock (inherited across execv).
+// True when this process already holds the lock (inherited across execv). A child process that
+// inherited the descriptor (the DOS window's shell, a program started from it) does not.
 bool HoldsRunLock(const std::filesystem::path& programDir);
 
 }  // namespace dos

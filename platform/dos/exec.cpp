@@ -34,6 +34,18 @@ bool SameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// The lock file names the process of the run that holds it: execv keeps the process, so the
+// whole chain holds the lock, while a child that inherited the descriptor (the shell of the
+// DOS window and anything started from it) is another process and holds nothing.
+std::string ProcessMark() { return std::to_string(::getpid()) + "\n"; }
+
+bool MarkedForThisProcess(int fd) {
+  const std::string mark = ProcessMark();
+  char buf[32] = {};
+  ssize_t got = ::pread(fd, buf, sizeof buf, 0);
+  return got == static_cast<ssize_t>(mark.size()) && mark.compare(0, mark.size(), buf, mark.size()) == 0;
+}
+
 }  // namespace
 
 fs::path ExecutablePath(const fs::path& programDir, std::string_view name) {
@@ -79,8 +91,9 @@ bool HoldsRunLock(const fs::path& programDir) {
     struct stat st{};
     if (::fstat(fd, &st) != 0 || !SameFile(st, lock)) continue;
     // A descriptor of the lock file: it is ours when it holds the lock (taking it again on the
-    // same open file succeeds at once; another holder makes it fail).
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    // same open file succeeds at once; another holder makes it fail) and the lock was taken by
+    // this process.
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && MarkedForThisProcess(fd)) {
       holds = true;
       break;
     }
@@ -97,6 +110,12 @@ bool TakeRunLock(const fs::path& programDir) {
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     ::close(fd);
     return false;
+  }
+  const std::string mark = ProcessMark();
+  if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, mark.data(), mark.size(), 0) != static_cast<ssize_t>(mark.size())) {
+    const int err = errno;
+    ::close(fd);
+    RaiseErrno(err);
   }
   return true;  // the descriptor stays open for the life of the run
 }

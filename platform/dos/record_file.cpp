@@ -28,8 +28,11 @@ RecordFile::RecordFile(const std::filesystem::path& hostPath, int recordLength)
   // Opening never shortens a file: no O_TRUNC, ever.
   fd_ = ::open(hostPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (fd_ < 0 && (errno == EACCES || errno == EROFS)) {
-    // A file on read-only media can still be read; a write then fails.
+    // A file on read-only media can still be read; a write then fails. A missing file there
+    // cannot be made: that is the refusal, not "File not found".
+    const int refused = errno;
     fd_ = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) errno = refused;
   }
   if (fd_ < 0) RaiseErrno(errno);
   struct stat st{};

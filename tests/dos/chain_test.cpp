@@ -124,6 +124,18 @@ TEST_F(ChainTest, OneRunAtATime) {
   for (int fd : {toParent[0], toParent[1], toChild[0], toChild[1]}) ::close(fd);
 }
 
+TEST_F(ChainTest, AChildOfTheRunDoesNotHoldItsLock) {
+  // The DOS window's shell inherits the lock's descriptor: the main program started again from
+  // it would be a second run of the same program directory.
+  int status = InChild([&] {
+    if (!dos::TakeRunLock(dir)) return 2;
+    int window = InChild([&] { return (dos::HoldsRunLock(dir) ? 1 : 0) + (dos::TakeRunLock(dir) ? 2 : 0); });
+    if (window != 0) return 10 + window;
+    return dos::HoldsRunLock(dir) ? 0 : 3;  // the run itself still holds it
+  });
+  EXPECT_EQ(status, 0) << "10 + 1: the child held the lock, 10 + 2: it took it again";
+}
+
 TEST(DosErrorTest, CarriesTheDosText) {
   struct Case {
     int number;

@@ -1,5 +1,8 @@
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <functional>
 
 #include "tests/dos/dos_fixture.h"
 
@@ -22,6 +25,26 @@ bool OpenCloseOnExec(const fs::path& file) {
     found = true;
   }
   return found;
+}
+
+// Runs f in a child process that has no rights over files beyond their permissions (as
+// "nobody" when the tests run as root) and gives the DOS error it raised, 0 for none, -1 when
+// the child could not give up its rights.
+int ErrorWithoutRootRights(const std::function<void()>& f) {
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(255);
+    int number = 254;
+    try {
+      number = ErrorOf(f);
+    } catch (...) {
+    }
+    ::_exit(number);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) == 255) return -1;
+  return WEXITSTATUS(status);
 }
 
 using RecordFileTest = DosFixture;
@@ -99,6 +122,42 @@ TEST_F(RecordFileTest, OpeningADirectoryIsAnAccessError) {
   fs::create_directories(C() / "PAY");
   EXPECT_EQ(ErrorOf([&] { Dos().Open("C:\\PAY", 10); }), dos::kPathFileAccessError);
   EXPECT_EQ(Dos().FreeFile(), 1);
+}
+
+TEST_F(RecordFileTest, APlaceWithoutWriteRightReadsButRefusesWrites) {
+  // A write-protected disk: an existing file can still be read; a missing one cannot be made,
+  // which is "Permission denied" (the write test of the backup), not "File not found".
+  using fs::perms;
+  const perms readAndEnter = perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
+                             perms::others_read | perms::others_exec;
+  WriteHostFile(C() / "RO" / "eefile", Record('A'));
+  for (const fs::path& p : {dir, dir / "drives", C()}) fs::permissions(p, readAndEnter | perms::owner_write);
+  fs::permissions(C() / "RO", readAndEnter);
+  fs::permissions(C() / "RO" / "eefile", perms::owner_read | perms::group_read | perms::others_read);
+  struct Case {
+    const char* what;
+    std::function<void()> action;
+    int error;
+  };
+  const Case cases[] = {
+      {"open a missing file", [&] { Dos().Open("C:\\RO\\testfile.tmp", kLength); }, dos::kPermissionDenied},
+      {"read an existing file",
+       [&] {
+         int f = Dos().Open("C:\\RO\\EEFILE", kLength);
+         if (Dos().Get(f, 1) != Record('A')) ::_exit(253);
+       },
+       0},
+      {"write an existing file",
+       [&] { Dos().Put(Dos().Open("C:\\RO\\eefile", kLength), 1, Record('B')); }, dos::kPermissionDenied},
+  };
+  for (const Case& c : cases) {
+    const int error = ErrorWithoutRootRights(c.action);
+    if (error == -1) GTEST_SKIP() << "cannot give up root's rights here";
+    EXPECT_EQ(error, c.error) << c.what;
+  }
+  EXPECT_FALSE(fs::exists(C() / "RO" / "testfile.tmp"));
+  EXPECT_EQ(ReadHostFile(C() / "RO" / "eefile"), Record('A'));
+  fs::permissions(C() / "RO", perms::owner_all);
 }
 
 TEST_F(RecordFileTest, FilesAreCloseOnExec) {
