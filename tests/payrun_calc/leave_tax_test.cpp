@@ -190,6 +190,34 @@ TEST_F(LeaveTaxTest, HecsOfTwoWholeWeeks) {
   EXPECT_EQ(pay.taxPayable, M(80.20 + 40.10 + 40.10 + 20.05));
 }
 
+// The part week's Medicare adjustment is taken in proportion to the part, and its HECS is its
+// own; the whole weeks' adjustment is a whole week's.
+TEST_F(LeaveTaxTest, PartWeekMedicareAndHecs) {
+  common::TaxScaleRecord scale2 = common::TaxScaleRecord::Initial(2);
+  scale2.brackets[0] = Bracket(1, 0, 0);
+  scale2.brackets[1] = Bracket(10000, 0.1, 0);
+  scale2.shadeInThreshold = M(300);
+  scale2.familyThreshold = M(26000);
+  scale2.wftDivisor = M(52);
+  scale2.sopMultiplier = M(0.1);
+  scale2.sopDivisor = M(0.08);
+  scale2.wlaFactor = M(150);
+  scale2.medicareLevy = M(0.015);
+  WriteScale(2, scale2);
+  employee.medicareVariation = "Y";
+  employee.question9 = "Y";
+  employee.question11 = "N";
+  employee.hecs = "Y";
+  Hours(40, 60);  // 1.5 weeks of 400
+  CalcPay();
+  // Whole week: 40.10 less 400.99 x 0.015 = 6.0148 (up to 6.00), plus HECS 400.99 x 0.05 = 20.05.
+  EXPECT_EQ(work.LeaveWeeksHecs, M(20.05));
+  // Part week of 200: 20.10 less 0.5 x ((200 - 150) + 0.99) x 0.1 = 2.5495 (up to 2.55), plus
+  // HECS 200.99 x 0.05 = 10.0495 (10.05).
+  EXPECT_EQ(work.LeavePartHecs, M(10.05));
+  EXPECT_EQ(LeaveTax(), " 81.75");  // 34.10 + 20.05 + 17.55 + 10.05
+}
+
 // The bracket is found on the seven-digit text of the week's single: 1059.9995 reads as 1060.
 TEST_F(LeaveTaxTest, WeekFigureIsReadFromItsSevenDigitText) {
   WriteScale(2, {Bracket(1, 0, 0), Bracket(1060, 0.1, 0), Bracket(10000, 0.5, 0)});

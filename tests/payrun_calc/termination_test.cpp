@@ -146,6 +146,30 @@ TEST_F(TerminationTest, HecsComesFromTheMarginalRun) {
   EXPECT_EQ(pay.taxPayable, M(307.35));
 }
 
+// The rostered-day-off test for a leaving employee looks at the post-17/08/93 amount before the
+// once-only step fills it: the first calculation pays no credit, the second the whole credit.
+TEST_F(TerminationTest, LeavingEmployeesCreditFollowsTheOnceOnlyStep) {
+  employee.payRdos = "Y";
+  pay.payRdo = "N";
+  accum.rdoHours = M(5);
+  accum.rdoCredit = M(5);
+  award.annualLeaveHours = M(152);
+  termPay.alPayPre93 = M(100);  // factor 0: the post-17/08/93 amount is accrued from the hours
+
+  CalcPay();
+  EXPECT_EQ(pay.rdoPay, Currency());
+  EXPECT_EQ(pay.normalPay, M(722));               // CUR(20 x 38 x 0.95) = 721.99999
+  EXPECT_EQ(accum.annualLeaveCredit, M(2.9231));  // 38 x 152 / (38 x 52)
+  EXPECT_EQ(termPay.alPayPost93, M(58.46));       // 20 x 2.9231
+  EXPECT_EQ(termPay.processedFlag, 1);
+
+  CalcPay();
+  EXPECT_EQ(pay.rdoPay, M(138));  // (CUR(38 x 0.05) + 5) x 20
+  EXPECT_EQ(accum.annualLeaveCredit, M(2.9231));
+  EXPECT_EQ(termPay.alPayPost93, M(58.46));
+  EXPECT_EQ(Stored(), termPay);
+}
+
 // A record whose amounts were cleared no longer charges the tax it still holds.
 TEST_F(TerminationTest, ClearedRecordChargesNoOldTax) {
   termPay.processedFlag = 1;
