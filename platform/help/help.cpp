@@ -1,0 +1,389 @@
+// The help window over the plain-text help file.
+
+#include "platform/help/help.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "platform/dos/dos.h"
+#include "platform/dos/dos_error.h"
+#include "platform/forms/forms.h"
+#include "platform/forms/forms_internal.h"
+
+namespace help {
+
+namespace {
+
+constexpr std::uint8_t kLinkStart = 17;
+constexpr std::uint8_t kLinkEnd = 16;
+constexpr int kWindowWidth = 72;
+constexpr int kWindowHeight = 21;
+constexpr char kNoTopic[] = "There is no help on this topic.";
+
+std::string UpperAscii(std::string_view s) {
+  std::string r(s);
+  for (auto& c : r) c = static_cast<char>(forms::detail::UpperAscii(static_cast<unsigned char>(c)));
+  return r;
+}
+
+std::string TrimRight(std::string_view s) {
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\r' || s.back() == '\t')) s.remove_suffix(1);
+  return std::string(s);
+}
+
+// The text of a topic, wrapped to the window, with the links found on each line.
+class HelpView : public forms::Control {
+ public:
+  struct Link {
+    int line;
+    int start;   // column of the first character after the opening mark
+    int length;  // characters of the link's text
+    std::string target;
+  };
+
+  HelpView(forms::Container& c, std::string name) : Control(c, std::move(name), forms::ControlKind::Custom) {}
+
+  void SetText(const std::vector<std::string>& text) {
+    lines_.clear();
+    links_.clear();
+    for (const auto& raw : text) {
+      auto wrapped = forms::detail::WrapText(raw, std::max(1, Width - 1));
+      if (wrapped.empty()) wrapped.emplace_back();
+      for (auto& l : wrapped) lines_.push_back(std::move(l));
+    }
+    for (int i = 0; i < static_cast<int>(lines_.size()); ++i) {
+      const std::string& l = lines_[static_cast<std::size_t>(i)];
+      std::size_t pos = 0;
+      while ((pos = l.find(static_cast<char>(kLinkStart), pos)) != std::string::npos) {
+        auto end = l.find(static_cast<char>(kLinkEnd), pos + 1);
+        if (end == std::string::npos) break;
+        links_.push_back({i, static_cast<int>(pos + 1), static_cast<int>(end - pos - 1), l.substr(pos + 1, end - pos - 1)});
+        pos = end + 1;
+      }
+    }
+    top_ = 0;
+    current_ = links_.empty() ? -1 : 0;
+    Redraw();
+  }
+
+  const Link* Current() const {
+    return current_ >= 0 && current_ < static_cast<int>(links_.size()) ? &links_[static_cast<std::size_t>(current_)] : nullptr;
+  }
+  const std::vector<std::string>& Lines() const { return lines_; }
+
+  void NextLink(bool forward) {
+    if (links_.empty()) return;
+    const int n = static_cast<int>(links_.size());
+    current_ = current_ < 0 ? 0 : (current_ + (forward ? 1 : n - 1)) % n;
+    const int line = links_[static_cast<std::size_t>(current_)].line;
+    if (line < top_) top_ = line;
+    if (line >= top_ + Height) top_ = line - Height + 1;
+    Redraw();
+  }
+
+  bool CanTakeFocus() const override { return true; }
+
+  bool HandleKey(const term::InputEvent& ev) override {
+    const int last = std::max(0, static_cast<int>(lines_.size()) - Height);
+    switch (ev.keyCode) {
+      case term::key::Up: top_ = std::max(0, top_ - 1); break;
+      case term::key::Down: top_ = std::min(last, top_ + 1); break;
+      case term::key::PageUp: top_ = std::max(0, top_ - Height); break;
+      case term::key::PageDown: top_ = std::min(last, top_ + Height); break;
+      case term::key::Home: top_ = 0; break;
+      case term::key::End: top_ = last; break;
+      default: return false;
+    }
+    Redraw();
+    return true;
+  }
+
+  void HandleMouse(const term::InputEvent& ev, int x, int y) override {
+    if (ev.kind != term::InputEvent::Kind::MousePress) return;
+    const int line = top_ + y;
+    for (int i = 0; i < static_cast<int>(links_.size()); ++i) {
+      const auto& l = links_[static_cast<std::size_t>(i)];
+      if (l.line == line && x >= l.start - 1 && x <= l.start + l.length) {
+        current_ = i;
+        Redraw();
+        if (ev.clicks >= 2 && follow) follow();
+        return;
+      }
+    }
+  }
+
+  void Draw(forms::Canvas& canvas, int col, int row) const override {
+    const int back = EffectiveBack();
+    const int fore = EffectiveFore();
+    canvas.Fill(col, row, Width, Height, ' ', fore, back);
+    for (int r = 0; r < Height; ++r) {
+      const int i = top_ + r;
+      if (i >= static_cast<int>(lines_.size())) break;
+      canvas.Text(col, row + r, lines_[static_cast<std::size_t>(i)], fore, back);
+    }
+    for (int k = 0; k < static_cast<int>(links_.size()); ++k) {
+      const auto& l = links_[static_cast<std::size_t>(k)];
+      if (l.line < top_ || l.line >= top_ + Height) continue;
+      const bool lit = k == current_;
+      for (int c = 0; c < l.length; ++c) {
+        const auto ch = static_cast<std::uint8_t>(lines_[static_cast<std::size_t>(l.line)][static_cast<std::size_t>(l.start + c)]);
+        canvas.Put(col + l.start + c, row + l.line - top_, ch, lit ? 15 : 1, lit ? 1 : back);
+      }
+    }
+  }
+
+  std::function<void()> follow;
+
+ private:
+  std::vector<std::string> lines_;
+  std::vector<Link> links_;
+  int top_ = 0;
+  int current_ = -1;
+};
+
+class HelpWindow : public forms::Form {
+ public:
+  HelpWindow(forms::Engine& e, const Help& help) : Form(e, "HelpWindow"), help_(help) {
+    Move(0, 0, kWindowWidth, kWindowHeight);
+    BorderStyle = forms::kBorderDouble;
+    MinButton = false;
+    MaxButton = false;
+    BackColor = 7;
+    ForeColor = 0;
+    view.Move(1, 0, InnerWidth() - 2, InnerHeight() - 2);
+    keys.Move(1, InnerHeight() - 1, InnerWidth() - 2, 1);
+    keys.Caption = "Esc Close   Tab Next link   Enter Go to link   Backspace Back";
+    keys.ForeColor = 8;
+    view.follow = [this] { Follow(); };
+    forms::CentreForm(*this);
+  }
+
+  void ShowTopic(const Topic* topic, std::string_view asked) {
+    if (topic != nullptr) {
+      Caption = topic->name;
+      view.SetText(topic->lines);
+    } else {
+      Caption = std::string(asked);
+      view.SetText({kNoTopic});
+    }
+  }
+
+  HelpView view{*this, "HelpView"};
+  forms::Label keys{*this, "lblKeys"};
+
+ protected:
+  bool PreviewKey(const term::InputEvent& ev) override {
+    if (ev.keyCode == term::key::Escape) {
+      Hide();
+      return true;
+    }
+    if (ev.keyCode == term::key::Tab) {
+      view.NextLink((ev.shift & term::kShiftMask) == 0);
+      return true;
+    }
+    if (ev.keyCode == term::key::Enter) {
+      Follow();
+      return true;
+    }
+    if (ev.keyCode == term::key::Backspace) {
+      if (!history_.empty()) {
+        std::string back = history_.back();
+        history_.pop_back();
+        ShowTopic(help_.Find(back), back);
+      }
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  void Follow() {
+    const auto* link = view.Current();
+    if (link == nullptr) return;
+    const Topic* t = help_.Find(link->target);
+    if (t == nullptr) {
+      engine().backend().Beep();
+      return;
+    }
+    history_.push_back(Caption());
+    ShowTopic(t, link->target);
+  }
+
+  const Help& help_;
+  std::vector<std::string> history_;
+};
+
+class SearchWindow : public forms::Form {
+ public:
+  SearchWindow(forms::Engine& e, const std::vector<Topic>& topics) : Form(e, "HelpSearch") {
+    Move(0, 0, 44, 20);
+    Caption = "Search";
+    BorderStyle = forms::kBorderDouble;
+    MinButton = false;
+    MaxButton = false;
+    BackColor = 7;
+    ForeColor = 0;
+    lblTopics.Move(1, 0, 30, 1);
+    lblTopics.Caption = "Topics:";
+    lstTopics.Move(1, 1, 40, 14);
+    cmdShow.Move(8, 16, 10, 1);
+    cmdShow.Caption = "&Show";
+    cmdShow.Default = true;
+    cmdCancel.Move(24, 16, 10, 1);
+    cmdCancel.Caption = "Cancel";
+    cmdCancel.Cancel = true;
+    std::vector<std::string> names;
+    for (const auto& t : topics) names.push_back(t.name);
+    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+      return UpperAscii(a) < UpperAscii(b);
+    });
+    for (const auto& n : names) lstTopics.AddItem(n);
+    if (lstTopics.ListCount() > 0) lstTopics.ListIndex.SetQuietly(0);
+    lstTopics.onDblClick = [this] { Pick(); };
+    lstTopics.onKeyPress = [this](int& k) {
+      if (k == 13) {
+        k = 0;
+        Pick();
+      } else if (k == 27) {
+        k = 0;
+        Hide();
+      }
+    };
+    cmdShow.onClick = [this] { Pick(); };
+    cmdCancel.onClick = [this] { Hide(); };
+    forms::CentreForm(*this);
+  }
+
+  forms::Label lblTopics{*this, "lblTopics"};
+  forms::ListBox lstTopics{*this, "lstTopics"};
+  forms::CommandButton cmdShow{*this, "cmdShow"};
+  forms::CommandButton cmdCancel{*this, "cmdCancel"};
+  std::string picked;
+
+ private:
+  void Pick() {
+    picked = lstTopics.Text();
+    Hide();
+  }
+};
+
+}  // namespace
+
+Help::Help(forms::Engine& engine, dos::Dos& dos) : engine_(&engine), dos_(&dos) {}
+
+Help::~Help() = default;
+
+void Help::Notify(std::string_view call, std::string_view argument) {
+  if (observer_ != nullptr) observer_->HelpCalled(call, argument);
+}
+
+std::vector<Topic> Help::Parse(std::string_view fileText) {
+  std::vector<Topic> topics;
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start <= fileText.size()) {
+    auto end = fileText.find('\n', start);
+    if (end == std::string_view::npos) end = fileText.size();
+    std::string line(fileText.substr(start, end - start));
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    if (end == fileText.size()) break;
+    start = end + 1;
+  }
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (UpperAscii(TrimRight(lines[i])) != ".TOPIC:") {
+      if (!topics.empty()) topics.back().lines.push_back(lines[i]);
+      continue;
+    }
+    Topic t;
+    if (i + 1 < lines.size()) t.name = TrimRight(lines[++i]);
+    topics.push_back(std::move(t));
+  }
+  for (auto& t : topics)
+    while (!t.lines.empty() && TrimRight(t.lines.back()).empty()) t.lines.pop_back();
+  return topics;
+}
+
+const Topic* Help::Find(std::string_view name) const {
+  for (const auto& t : topics_)
+    if (t.name == name) return &t;
+  const std::string want = UpperAscii(TrimRight(name));
+  for (const auto& t : topics_)
+    if (UpperAscii(TrimRight(t.name)) == want) return &t;
+  return nullptr;
+}
+
+void Help::HelpRegister(std::string_view name, bool& ok) {
+  Notify("HelpRegister", name);
+  ok = false;
+  registered_ = false;
+  topics_.clear();
+  try {
+    auto path = dos_->HostPath(name);
+    std::ifstream in(path, std::ios::binary);
+    if (in) {
+      std::ostringstream text;
+      text << in.rdbuf();
+      if (!in.bad()) {
+        topics_ = Parse(text.str());
+        ok = true;
+      }
+    }
+  } catch (const dos::DosError&) {
+    ok = false;
+  }
+  registered_ = ok;
+}
+
+void Help::ShowWindow(const Topic* topic, std::string_view asked) {
+  HelpWindow window(*engine_, *this);
+  window.ShowTopic(topic, asked);
+  showing_ = true;
+  closeWindow_ = [&window] { window.Hide(); };
+  struct Done {
+    Help* h;
+    ~Done() {
+      h->showing_ = false;
+      h->closeWindow_ = nullptr;
+    }
+  } done{this};
+  window.Show(forms::kModal);
+  window.Unload();
+}
+
+void Help::HelpShowTopic(std::string_view topic) {
+  Notify("HelpShowTopic", topic);
+  if (!registered_) {
+    engine_->MsgBox("The help file could not be read.", forms::kOkOnly | forms::kExclamation, "Help");
+    return;
+  }
+  ShowWindow(Find(topic), topic);
+}
+
+std::string Help::HelpSearch() {
+  if (!registered_) {
+    Notify("HelpSearch", "");
+    engine_->MsgBox("The help file could not be read.", forms::kOkOnly | forms::kExclamation, "Help");
+    return {};
+  }
+  std::string picked;
+  {
+    SearchWindow search(*engine_, topics_);
+    search.Show(forms::kModal);
+    picked = search.picked;
+    search.Unload();
+  }
+  Notify("HelpSearch", picked);
+  if (!picked.empty()) ShowWindow(Find(picked), picked);
+  return picked;
+}
+
+void Help::HelpClose() {
+  Notify("HelpClose", "");
+  if (showing_ && closeWindow_) closeWindow_();
+  registered_ = false;
+  topics_.clear();
+}
+
+}  // namespace help

@@ -1,0 +1,521 @@
+// The real terminal on ncursesw.
+
+#include "platform/term/ncurses_backend.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <clocale>
+#include <cstring>
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <map>
+
+#include "platform/term/cp850.h"
+
+namespace term {
+
+namespace {
+
+// The one backend that owns the terminal, for the signal handlers (process state: a
+// signal can only find it here).
+std::atomic<NcursesBackend*> g_owner{nullptr};
+
+constexpr int kDoubleClickMs = 400;
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// Cooked mode as a terminal has it after "stty sane": for a terminal that a chained
+// program left raw.
+void MakeSane(int fd) {
+  termios t{};
+  if (::tcgetattr(fd, &t) != 0) return;
+  t.c_iflag |= (BRKINT | ICRNL | IXON);
+  t.c_iflag &= ~static_cast<tcflag_t>(INLCR | IGNCR);
+  t.c_oflag |= (OPOST | ONLCR);
+  t.c_lflag |= (ICANON | ECHO | ECHOE | ECHOK | ISIG | IEXTEN);
+  t.c_cc[VMIN] = 1;
+  t.c_cc[VTIME] = 0;
+  ::tcsetattr(fd, TCSANOW, &t);
+}
+
+// The terminal speaks UTF-8 whatever the environment's locale says; only the character
+// type category changes (numbers and texts of the system do not depend on it).
+std::string UseUtf8Characters() {
+  const char* before = std::setlocale(LC_CTYPE, nullptr);
+  std::string saved = before != nullptr ? before : "C";
+  auto utf8 = [] { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; };
+  if (!utf8()) std::setlocale(LC_CTYPE, "");
+  if (!utf8()) std::setlocale(LC_CTYPE, "C.UTF-8");
+  return saved;
+}
+
+InputEvent Key(int keyCode, int shift, int ascii) {
+  InputEvent e;
+  e.kind = InputEvent::Kind::Key;
+  e.keyCode = keyCode;
+  e.shift = shift;
+  e.ascii = ascii;
+  return e;
+}
+
+InputEvent CharKey(int cp) {
+  if (cp >= 'a' && cp <= 'z') return Key(cp - 'a' + 'A', 0, cp);
+  if (cp >= 'A' && cp <= 'Z') return Key(cp, kShiftMask, cp);
+  return Key(cp, 0, cp);
+}
+
+// The modifier digit of xterm's extended key names (kLFT5 is Ctrl+Left).
+int ShiftOfDigit(int d) {
+  switch (d) {
+    case 2: return kShiftMask;
+    case 3: return kAltMask;
+    case 4: return kShiftMask | kAltMask;
+    case 5: return kCtrlMask;
+    case 6: return kCtrlMask | kShiftMask;
+    case 7: return kCtrlMask | kAltMask;
+    case 8: return kCtrlMask | kAltMask | kShiftMask;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+struct NcursesBackend::Impl {
+  SCREEN* screen = nullptr;
+  std::FILE* in = nullptr;
+  std::FILE* out = nullptr;
+  int ttyFd = -1;
+  bool active = false;
+  bool startedRaw = false;
+  int escapeDelay = 50;
+  bool catchSignals = true;
+  struct sigaction oldActions[3]{};
+  ScreenBuffer last{};
+  bool lastValid = false;
+  ScreenBuffer current{};
+  Cursor cursor{};
+  bool haveCurrent = false;
+  int cursorShown = -1;
+  bool sixteen = false;
+  std::array<bool, 260> pairReady{};
+  std::map<int, std::pair<int, int>> extended;  // ncurses key code -> key code, shift
+  std::deque<InputEvent> pending;
+  std::chrono::steady_clock::time_point lastPress{};
+  int lastPressRow = -1, lastPressCol = -1, lastPressButton = 0;
+  int errors = 0;
+  int buttonDown = 0;
+  std::string savedLocale;
+};
+
+namespace {
+
+// 2 for a press on the cell of the last press within the double-click time, else 1.
+int PressClicks(NcursesBackend::Impl& m, const InputEvent& e) {
+  auto now = std::chrono::steady_clock::now();
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - m.lastPress).count();
+  int clicks = (ms <= kDoubleClickMs && e.row == m.lastPressRow && e.col == m.lastPressCol &&
+                e.button == m.lastPressButton)
+                   ? 2
+                   : 1;
+  m.lastPress = clicks == 2 ? std::chrono::steady_clock::time_point{} : now;
+  m.lastPressRow = e.row;
+  m.lastPressCol = e.col;
+  m.lastPressButton = e.button;
+  return clicks;
+}
+
+}  // namespace
+
+namespace {
+
+void OnSignal(int sig) {
+  if (NcursesBackend* b = g_owner.exchange(nullptr)) b->Restore();
+  ::signal(sig, SIG_DFL);
+  ::raise(sig);
+}
+
+}  // namespace
+
+NcursesBackend::NcursesBackend(Options options) : impl_(new Impl) {
+  Impl& m = *impl_;
+  m.in = options.in != nullptr ? options.in : stdin;
+  m.out = options.out != nullptr ? options.out : stdout;
+  m.escapeDelay = options.escapeDelayMs;
+  m.catchSignals = options.catchSignals;
+  if (::isatty(fileno(m.out))) m.ttyFd = fileno(m.out);
+  else if (::isatty(fileno(m.in))) m.ttyFd = fileno(m.in);
+  if (m.ttyFd >= 0) {
+    termios t{};
+    if (::tcgetattr(m.ttyFd, &t) == 0) m.startedRaw = (t.c_lflag & ICANON) == 0;
+  }
+  m.savedLocale = UseUtf8Characters();
+  m.screen = ::newterm(options.terminalType, m.out, m.in);
+  if (m.screen == nullptr) {
+    delete impl_;
+    impl_ = nullptr;
+    throw TerminalError("the terminal cannot be used (is TERM set?)");
+  }
+  ::set_term(m.screen);
+  m.active = true;
+  ::raw();
+  ::noecho();
+  ::nonl();
+  ::keypad(stdscr, TRUE);
+  ::intrflush(stdscr, FALSE);
+  ::meta(stdscr, TRUE);
+  ::set_escdelay(m.escapeDelay);
+  if (::has_colors()) {
+    ::start_color();
+    colours_ = COLORS;
+    m.sixteen = COLORS >= 16 && COLOR_PAIRS >= 257;
+  }
+  ::mouseinterval(0);
+  ::mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED | BUTTON2_RELEASED | BUTTON3_PRESSED |
+                  BUTTON3_RELEASED | BUTTON_SHIFT | BUTTON_CTRL | BUTTON_ALT,
+              nullptr);
+  ::curs_set(0);
+  m.cursorShown = 0;
+  // Keys with modifiers that terminfo names (xterm's kLFT5 and the like).
+  static const std::pair<const char*, int> kBases[] = {
+      {"kLFT", key::Left}, {"kRIT", key::Right}, {"kUP", key::Up},      {"kDN", key::Down}, {"kHOM", key::Home},
+      {"kEND", key::End},  {"kNXT", key::PageDown}, {"kPRV", key::PageUp}, {"kDC", key::Delete}, {"kIC", key::Insert}};
+  for (const auto& [base, code] : kBases) {
+    for (int d = 2; d <= 8; ++d) {
+      std::string name = std::string(base) + std::to_string(d);
+      char* seq = ::tigetstr(name.c_str());
+      if (seq == nullptr || seq == reinterpret_cast<char*>(-1)) continue;
+      int k = ::key_defined(seq);
+      if (k > 0) m.extended[k] = {code, ShiftOfDigit(d)};
+    }
+  }
+  // The cursor keys as terminals send them outside keypad mode too.
+  static const std::pair<const char*, int> kPlain[] = {{"\x1b[A", KEY_UP},   {"\x1b[B", KEY_DOWN}, {"\x1b[C", KEY_RIGHT},
+                                                       {"\x1b[D", KEY_LEFT}, {"\x1b[H", KEY_HOME}, {"\x1b[F", KEY_END},
+                                                       {"\x1bOA", KEY_UP},   {"\x1bOB", KEY_DOWN}, {"\x1bOC", KEY_RIGHT},
+                                                       {"\x1bOD", KEY_LEFT}, {"\x1bOH", KEY_HOME}, {"\x1bOF", KEY_END}};
+  for (const auto& [seq, code] : kPlain)
+    if (::key_defined(seq) <= 0) ::define_key(seq, code);
+  int h = 0, w = 0;
+  getmaxyx(stdscr, h, w);
+  tooSmall_ = h < kScreenHeight || w < kScreenWidth;
+  ::werase(stdscr);
+  if (tooSmall_) DrawAll();
+  if (m.catchSignals) {
+    g_owner.store(this);
+    struct sigaction sa {};
+    sa.sa_handler = OnSignal;
+    sigemptyset(&sa.sa_mask);
+    for (int i = 0; i < 3; ++i) ::sigaction(kSignals[i], &sa, &m.oldActions[i]);
+  }
+}
+
+NcursesBackend::~NcursesBackend() {
+  if (impl_ == nullptr) return;
+  Restore();
+  if (impl_->screen != nullptr) ::delscreen(impl_->screen);
+  std::setlocale(LC_CTYPE, impl_->savedLocale.c_str());
+  delete impl_;
+}
+
+void NcursesBackend::Restore() {
+  Impl& m = *impl_;
+  if (!m.active) return;
+  m.active = false;
+  NcursesBackend* self = this;
+  g_owner.compare_exchange_strong(self, nullptr);
+  ::set_term(m.screen);
+  ::curs_set(1);
+  ::endwin();
+  if (m.startedRaw && m.ttyFd >= 0) MakeSane(m.ttyFd);
+  if (m.catchSignals)
+    for (int i = 0; i < 3; ++i) ::sigaction(kSignals[i], &m.oldActions[i], nullptr);
+}
+
+void NcursesBackend::LeaveRaw() {
+  Impl& m = *impl_;
+  if (!m.active) return;
+  ::fflush(m.out);
+  m.active = false;
+  NcursesBackend* self = this;
+  g_owner.compare_exchange_strong(self, nullptr);
+  if (m.catchSignals)
+    for (int i = 0; i < 3; ++i) ::sigaction(kSignals[i], &m.oldActions[i], nullptr);
+}
+
+void NcursesBackend::Suspend() {
+  Impl& m = *impl_;
+  if (!m.active) return;
+  ::def_prog_mode();
+  ::endwin();
+  if (m.startedRaw && m.ttyFd >= 0) MakeSane(m.ttyFd);
+}
+
+void NcursesBackend::Resume() {
+  Impl& m = *impl_;
+  if (!m.active) return;
+  ::reset_prog_mode();
+  ::clearok(curscr, TRUE);
+  m.lastValid = false;
+  m.cursorShown = -1;
+  ::werase(stdscr);
+  if (m.haveCurrent) Present(m.current, m.cursor);
+  else ::wrefresh(stdscr);
+}
+
+void NcursesBackend::Beep() {
+  if (impl_->active) ::beep();
+}
+
+void NcursesBackend::DrawAll() {
+  Impl& m = *impl_;
+  ::werase(stdscr);
+  m.lastValid = false;
+  if (tooSmall_) {
+    int h = 0, w = 0;
+    getmaxyx(stdscr, h, w);
+    (void)h;
+    attrset(A_NORMAL);
+    mvaddnstr(0, 0, kTooSmallMessage, w);
+    ::curs_set(0);
+    m.cursorShown = 0;
+    ::wrefresh(stdscr);
+    return;
+  }
+  if (m.haveCurrent) Present(m.current, m.cursor);
+  else ::wrefresh(stdscr);
+}
+
+void NcursesBackend::Present(const ScreenBuffer& screen, const Cursor& cursor) {
+  Impl& m = *impl_;
+  m.current = screen;
+  m.cursor = cursor;
+  m.haveCurrent = true;
+  if (!m.active || tooSmall_) return;
+  static constexpr short kCursesOf[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
+                                         COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+  bool changed = false;
+  for (int r = 0; r < kScreenHeight; ++r) {
+    for (int c = 0; c < kScreenWidth; ++c) {
+      const Cell& cell = screen.At(r, c);
+      if (m.lastValid && m.last.At(r, c) == cell) continue;
+      changed = true;
+      attr_t attr = A_NORMAL;
+      short pair = 0;
+      if (colours_ > 0) {
+        const int fg = cell.fore & 15, bg = cell.back & 15;
+        if (m.sixteen) {
+          pair = static_cast<short>(1 + fg * 16 + bg);
+          if (!m.pairReady[static_cast<std::size_t>(pair)]) {
+            ::init_pair(pair, static_cast<short>(kCursesOf[fg & 7] + (fg >= 8 ? 8 : 0)),
+                        static_cast<short>(kCursesOf[bg & 7] + (bg >= 8 ? 8 : 0)));
+            m.pairReady[static_cast<std::size_t>(pair)] = true;
+          }
+        } else {
+          pair = static_cast<short>(1 + (fg & 7) * 8 + (bg & 7));
+          if (!m.pairReady[static_cast<std::size_t>(pair)]) {
+            ::init_pair(pair, kCursesOf[fg & 7], kCursesOf[bg & 7]);
+            m.pairReady[static_cast<std::size_t>(pair)] = true;
+          }
+          if (fg >= 8) attr |= A_BOLD;
+        }
+      } else if (cell.back != 0) {
+        attr |= A_REVERSE;
+      }
+      wchar_t wc[2] = {static_cast<wchar_t>(cell.ch == 0 ? U' ' : Cp850ToUnicode(cell.ch)), L'\0'};
+      cchar_t cc;
+      ::setcchar(&cc, wc, attr, pair, nullptr);
+      mvwadd_wch(stdscr, r, c, &cc);
+    }
+  }
+  m.last = screen;
+  m.lastValid = true;
+  const int want = cursor.visible ? 1 : 0;
+  if (want != m.cursorShown) {
+    ::curs_set(want);
+    m.cursorShown = want;
+    changed = true;
+  }
+  if (cursor.visible) {
+    int y = 0, x = 0;
+    getyx(stdscr, y, x);
+    if (y != cursor.row || x != cursor.col) changed = true;
+    ::wmove(stdscr, cursor.row, cursor.col);
+  }
+  if (changed) ::wrefresh(stdscr);
+}
+
+InputEvent NcursesBackend::ReadEvent() {
+  for (;;) {
+    InputEvent e = Read(-1);
+    if (e.kind != InputEvent::Kind::None) return e;
+  }
+}
+
+InputEvent NcursesBackend::PollEvent() { return Read(0); }
+
+InputEvent NcursesBackend::Read(int timeoutMs) {
+  Impl& m = *impl_;
+  if (!m.pending.empty()) {
+    InputEvent e = m.pending.front();
+    m.pending.pop_front();
+    return e;
+  }
+  wint_t ch = 0;
+  int r = ERR;
+  for (;;) {
+    // A blocking wait wakes now and then to see whether the terminal changed its size.
+    ::wtimeout(stdscr, timeoutMs < 0 ? 200 : timeoutMs);
+    r = ::wget_wch(stdscr, &ch);
+    if (r != ERR) break;
+    if (m.ttyFd >= 0) {
+      winsize ws{};
+      if (::ioctl(m.ttyFd, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
+          (ws.ws_row != LINES || ws.ws_col != COLS)) {
+        ::resizeterm(ws.ws_row, ws.ws_col);
+        r = KEY_CODE_YES;
+        ch = KEY_RESIZE;
+        break;
+      }
+    }
+    if (timeoutMs >= 0) return {};
+    // Input that is ready but gives no key again and again: the input is gone.
+    pollfd p{fileno(m.in), POLLIN, 0};
+    if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLIN)) != 0) {
+      if (++m.errors > 50) throw TerminalError("the terminal's input has closed");
+    }
+  }
+  m.errors = 0;
+  if (r == KEY_CODE_YES) {
+    const int k = static_cast<int>(ch);
+    if (k == KEY_RESIZE) {
+      int h = 0, w = 0;
+      getmaxyx(stdscr, h, w);
+      tooSmall_ = h < kScreenHeight || w < kScreenWidth;
+      DrawAll();
+      if (tooSmall_) return {};
+      InputEvent e;
+      e.kind = InputEvent::Kind::Resize;
+      return e;
+    }
+    if (tooSmall_) return {};
+    if (k == KEY_MOUSE) {
+      MEVENT me{};
+      if (::getmouse(&me) != OK) return {};
+      if (me.y < 0 || me.y >= kScreenHeight || me.x < 0 || me.x >= kScreenWidth) return {};
+      InputEvent e;
+      e.row = me.y;
+      e.col = me.x;
+      if ((me.bstate & BUTTON_SHIFT) != 0) e.shift |= kShiftMask;
+      if ((me.bstate & BUTTON_CTRL) != 0) e.shift |= kCtrlMask;
+      if ((me.bstate & BUTTON_ALT) != 0) e.shift |= kAltMask;
+      if ((me.bstate & (BUTTON1_PRESSED | BUTTON2_PRESSED | BUTTON3_PRESSED)) != 0) {
+        e.kind = InputEvent::Kind::MousePress;
+        e.button = (me.bstate & BUTTON1_PRESSED) != 0 ? kLeftButton
+                   : (me.bstate & BUTTON3_PRESSED) != 0 ? kRightButton
+                                                         : kMiddleButton;
+        e.clicks = PressClicks(m, e);
+        m.buttonDown = e.button;
+        return e;
+      }
+      if ((me.bstate & (BUTTON1_RELEASED | BUTTON2_RELEASED | BUTTON3_RELEASED)) != 0) {
+        e.kind = InputEvent::Kind::MouseRelease;
+        e.button = (me.bstate & BUTTON1_RELEASED) != 0 ? kLeftButton
+                   : (me.bstate & BUTTON3_RELEASED) != 0 ? kRightButton
+                                                          : kMiddleButton;
+        if (m.buttonDown != e.button) {
+          // A click whose press came in the same burst: report the press first.
+          InputEvent press = e;
+          press.kind = InputEvent::Kind::MousePress;
+          press.clicks = PressClicks(m, press);
+          m.pending.push_back(e);
+          return press;
+        }
+        m.buttonDown = 0;
+        return e;
+      }
+      return {};
+    }
+    if (k >= KEY_F(1) && k <= KEY_F(63)) {
+      const int n = k - KEY_F(1);  // 0-based
+      static constexpr int kShifts[] = {0, kShiftMask, kCtrlMask, kCtrlMask | kShiftMask, kAltMask,
+                                        kAltMask | kShiftMask};
+      const int group = n / 12;
+      if (group > 5) return {};
+      return Key(key::F1 + n % 12, kShifts[group], 0);
+    }
+    switch (k) {
+      case KEY_UP: return Key(key::Up, 0, 0);
+      case KEY_DOWN: return Key(key::Down, 0, 0);
+      case KEY_LEFT: return Key(key::Left, 0, 0);
+      case KEY_RIGHT: return Key(key::Right, 0, 0);
+      case KEY_HOME: return Key(key::Home, 0, 0);
+      case KEY_END: return Key(key::End, 0, 0);
+      case KEY_NPAGE: return Key(key::PageDown, 0, 0);
+      case KEY_PPAGE: return Key(key::PageUp, 0, 0);
+      case KEY_IC: return Key(key::Insert, 0, 0);
+      case KEY_DC: return Key(key::Delete, 0, 0);
+      case KEY_BTAB: return Key(key::Tab, kShiftMask, 9);
+      case KEY_BACKSPACE: return Key(key::Backspace, 0, 8);
+      case KEY_ENTER: return Key(key::Enter, 0, 13);
+      case KEY_SLEFT: return Key(key::Left, kShiftMask, 0);
+      case KEY_SRIGHT: return Key(key::Right, kShiftMask, 0);
+      case KEY_SHOME: return Key(key::Home, kShiftMask, 0);
+      case KEY_SEND: return Key(key::End, kShiftMask, 0);
+      case KEY_SDC: return Key(key::Delete, kShiftMask, 0);
+      case KEY_SIC: return Key(key::Insert, kShiftMask, 0);
+      case KEY_SNEXT: return Key(key::PageDown, kShiftMask, 0);
+      case KEY_SPREVIOUS: return Key(key::PageUp, kShiftMask, 0);
+      default: break;
+    }
+    auto it = m.extended.find(k);
+    if (it != m.extended.end()) return Key(it->second.first, it->second.second, 0);
+    return {};
+  }
+  if (tooSmall_) return {};
+  const auto c = static_cast<char32_t>(ch);
+  if (c == 27) {
+    // Esc, or Alt+key from a terminal that sends Esc before the key. ncurses has already
+    // waited the escape delay for a byte after the Esc, so what follows is there or not.
+    ::wtimeout(stdscr, 0);
+    wint_t next = 0;
+    int r2 = ::wget_wch(stdscr, &next);
+    if (r2 == ERR) return Key(key::Escape, 0, 27);
+    if (r2 == KEY_CODE_YES) {
+      ::ungetch(static_cast<int>(next));
+      InputEvent e = Read(0);
+      if (e.kind == InputEvent::Kind::Key) {
+        e.shift |= kAltMask;
+        e.ascii = 0;
+      }
+      return e;
+    }
+    const auto n = static_cast<char32_t>(next);
+    if (n == 27) {
+      ::unget_wch(static_cast<wchar_t>(27));
+      return Key(key::Escape, 0, 27);
+    }
+    int cp = n < 0x80 ? static_cast<int>(n) : UnicodeToCp850(n);
+    if (cp < 32) return Key(key::Escape, 0, 27);
+    InputEvent e = CharKey(cp);
+    e.shift |= kAltMask;
+    e.ascii = 0;
+    return e;
+  }
+  if (c == 13 || c == 10) return Key(key::Enter, 0, 13);
+  if (c == 9) return Key(key::Tab, 0, 9);
+  if (c == 8 || c == 127) return Key(key::Backspace, 0, 8);
+  if (c >= 1 && c <= 26) return Key('A' + static_cast<int>(c) - 1, kCtrlMask, static_cast<int>(c));
+  if (c < 32) return {};
+  const int cp = UnicodeToCp850(c);
+  if (cp < 0) return {};  // no CP850 character: dropped
+  return CharKey(cp);
+}
+
+}  // namespace term

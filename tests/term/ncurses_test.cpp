@@ -1,0 +1,325 @@
+// The real terminal backend on a pseudo-terminal: keys, UTF-8, output, size, restoring.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <sys/stat.h>
+#include <thread>
+
+#include "platform/dos/dos.h"
+#include "platform/dos/dos_error.h"
+#include "platform/forms/forms.h"
+#include "platform/term/cp850.h"
+#include "platform/term/ncurses_backend.h"
+#include "platform/term/run_program.h"
+
+namespace {
+
+using term::InputEvent;
+
+class Pty {
+ public:
+  Pty(int rows = 25, int cols = 80) {
+    winsize ws{};
+    ws.ws_row = static_cast<unsigned short>(rows);
+    ws.ws_col = static_cast<unsigned short>(cols);
+    if (::openpty(&master, &slave, nullptr, nullptr, &ws) != 0) throw std::runtime_error("openpty");
+    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+  }
+  ~Pty() {
+    ::close(master);
+    ::close(slave);
+  }
+  void Send(std::string_view bytes) const { ASSERT_EQ(::write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
+  // What the terminal received within `ms` of quiet.
+  std::string Drain(int ms = 100) const {
+    std::string out;
+    char buf[4096];
+    for (;;) {
+      pollfd p{master, POLLIN, 0};
+      if (::poll(&p, 1, ms) <= 0) break;
+      ssize_t n = ::read(master, buf, sizeof buf);
+      if (n <= 0) break;
+      out.append(buf, static_cast<std::size_t>(n));
+    }
+    return out;
+  }
+  void Resize(int rows, int cols) const {
+    winsize ws{};
+    ws.ws_row = static_cast<unsigned short>(rows);
+    ws.ws_col = static_cast<unsigned short>(cols);
+    ::ioctl(master, TIOCSWINSZ, &ws);
+  }
+  bool Cooked() const {
+    termios t{};
+    ::tcgetattr(slave, &t);
+    return (t.c_lflag & ICANON) != 0 && (t.c_lflag & ECHO) != 0 && (t.c_oflag & OPOST) != 0;
+  }
+  void MakeRaw() const {
+    termios t{};
+    ::tcgetattr(slave, &t);
+    ::cfmakeraw(&t);
+    ::tcsetattr(slave, TCSANOW, &t);
+  }
+  int master = -1;
+  int slave = -1;
+};
+
+class NcursesTest : public ::testing::Test {
+ protected:
+  void Open(Pty& pty) {
+    in_ = ::fdopen(::dup(pty.slave), "r");
+    out_ = ::fdopen(::dup(pty.slave), "w");
+    term::NcursesBackend::Options o;
+    o.in = in_;
+    o.out = out_;
+    o.terminalType = "xterm-256color";
+    o.catchSignals = false;
+    backend_ = std::make_unique<term::NcursesBackend>(o);
+    pty.Drain(50);
+  }
+  void TearDown() override {
+    backend_.reset();
+    if (in_ != nullptr) std::fclose(in_);
+    if (out_ != nullptr) std::fclose(out_);
+  }
+  std::unique_ptr<term::NcursesBackend> backend_;
+  std::FILE* in_ = nullptr;
+  std::FILE* out_ = nullptr;
+};
+
+struct KeyCase {
+  const char* bytes;
+  int keyCode;
+  int shift;
+  int ascii;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) {
+  for (const char* p = c.bytes; *p != 0; ++p) {
+    auto b = static_cast<unsigned char>(*p);
+    if (b < 32 || b > 126) *os << "\\x" << std::hex << static_cast<int>(b) << std::dec;
+    else *os << *p;
+  }
+}
+
+class NcursesKeys : public NcursesTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(NcursesKeys, Decoded) {
+  Pty pty;
+  Open(pty);
+  const KeyCase& c = GetParam();
+  pty.Send(c.bytes);
+  InputEvent e = backend_->ReadEvent();
+  EXPECT_EQ(e.kind, InputEvent::Kind::Key);
+  EXPECT_EQ(e.keyCode, c.keyCode);
+  EXPECT_EQ(e.shift, c.shift);
+  EXPECT_EQ(e.ascii, c.ascii);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Xterm, NcursesKeys,
+    ::testing::Values(KeyCase{"\x1b[1;2P", 112, 1, 0},  // Shift+F1
+                      KeyCase{"\x1bOP", 112, 0, 0},      // F1
+                      KeyCase{"\x1b[1;6P", 112, 3, 0},   // Ctrl+Shift+F1
+                      KeyCase{"\x1b[21~", 121, 0, 0},    // F10
+                      KeyCase{"\x1b" "e", 'E', 4, 0},    // Esc then a letter: Alt+E
+                      KeyCase{"\x1b", 27, 0, 27},        // Esc alone, after the delay
+                      KeyCase{"\x1b[A", 38, 0, 0}, KeyCase{"\x1b[Z", 9, 1, 9},  // Up, Shift+Tab
+                      KeyCase{"\r", 13, 0, 13}, KeyCase{"\t", 9, 0, 9}, KeyCase{"\x7f", 8, 0, 8},
+                      KeyCase{"\x03", 'C', 2, 3},     // Ctrl+C is a key, not a signal, in raw mode
+                      KeyCase{"é", 0x82, 0, 0x82},    // UTF-8 to CP850
+                      KeyCase{"Û", 0xEA, 0, 0xEA}));
+
+TEST_F(NcursesTest, Utf8WithoutACp850CodeIsDropped) {
+  Pty pty;
+  Open(pty);
+  pty.Send("€Ûa");
+  InputEvent e = backend_->ReadEvent();
+  EXPECT_EQ(e.ascii, 0xEA);
+  e = backend_->ReadEvent();
+  EXPECT_EQ(e.ascii, 'a');
+}
+
+TEST_F(NcursesTest, XtermMouseClicksAndDoubleClicks) {
+  Pty pty;
+  Open(pty);
+  // SGR mouse reports: button 1 pressed and released at column 11, row 6 (1-based): once as
+  // a human clicks, then a second click whose press and release come in one burst.
+  pty.Send("\x1b[<0;11;6M");
+  InputEvent e = backend_->ReadEvent();
+  EXPECT_EQ(e.kind, InputEvent::Kind::MousePress);
+  EXPECT_EQ(e.row, 5);
+  EXPECT_EQ(e.col, 10);
+  EXPECT_EQ(e.clicks, 1);
+  pty.Send("\x1b[<0;11;6m");
+  EXPECT_EQ(backend_->ReadEvent().kind, InputEvent::Kind::MouseRelease);
+  pty.Send("\x1b[<0;11;6M\x1b[<0;11;6m");
+  e = backend_->ReadEvent();
+  EXPECT_EQ(e.kind, InputEvent::Kind::MousePress);
+  EXPECT_EQ(e.clicks, 2);
+  EXPECT_EQ(backend_->ReadEvent().kind, InputEvent::Kind::MouseRelease);
+}
+
+TEST_F(NcursesTest, Cp850IsDrawnAsUnicode) {
+  Pty pty;
+  Open(pty);
+  term::ScreenBuffer screen;
+  const std::string text = "\x80\x82\xC9\xCD\xBB\xEA\xB0\xDB\x07";
+  for (std::size_t i = 0; i < text.size(); ++i) screen.At(3, 5 + static_cast<int>(i)).ch = static_cast<std::uint8_t>(text[i]);
+  backend_->Present(screen, {});
+  std::string out = pty.Drain();
+  EXPECT_NE(out.find("Çé╔═╗Û░█•"), std::string::npos);
+  // Drawn again unchanged: nothing at all goes out.
+  backend_->Present(screen, {});
+  EXPECT_EQ(pty.Drain(), "");
+}
+
+TEST_F(NcursesTest, TooSmallTerminalSaysSoAndCarriesOnWhenEnlarged) {
+  Pty pty(24, 100);
+  in_ = ::fdopen(::dup(pty.slave), "r");
+  out_ = ::fdopen(::dup(pty.slave), "w");
+  term::NcursesBackend::Options o;
+  o.in = in_;
+  o.out = out_;
+  o.terminalType = "xterm-256color";
+  o.catchSignals = false;
+  backend_ = std::make_unique<term::NcursesBackend>(o);
+  EXPECT_TRUE(backend_->TooSmall());
+  EXPECT_NE(pty.Drain().find(term::NcursesBackend::kTooSmallMessage), std::string::npos);
+  term::ScreenBuffer screen;
+  screen.At(0, 0).ch = 'Z';
+  backend_->Present(screen, {});
+  pty.Resize(30, 100);
+  ::raise(SIGWINCH);
+  InputEvent e = backend_->ReadEvent();
+  EXPECT_EQ(e.kind, InputEvent::Kind::Resize);
+  EXPECT_FALSE(backend_->TooSmall());
+  EXPECT_NE(pty.Drain().find('Z'), std::string::npos);
+}
+
+// A program run by RunProgram in a child process on the pseudo-terminal.
+struct Child {
+  int status = 0;
+  std::string output;
+};
+
+Child RunChild(Pty& pty, platform::ProgramEntry entry, bool killAfterStart = false,
+               const std::function<void(const std::filesystem::path&)>& prepare = {},
+               const std::function<void(const std::filesystem::path&)>& check = {}) {
+  const auto dir = std::filesystem::temp_directory_path() / ("dorvi-term-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  if (prepare) prepare(dir);
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::setsid();
+    ::ioctl(pty.slave, TIOCSCTTY, 0);
+    ::dup2(pty.slave, 0);
+    ::dup2(pty.slave, 1);
+    ::dup2(pty.slave, 2);
+    ::close(pty.master);
+    ::setenv("TERM", "xterm-256color", 1);
+    if (::chdir(dir.c_str()) != 0) ::_exit(99);
+    char name[] = "dorvi-test";
+    char* argv[] = {name, nullptr};
+    ::_exit(term::RunProgram(1, argv, entry));
+  }
+  Child c;
+  auto start = std::chrono::steady_clock::now();
+  bool killed = false;
+  for (;;) {
+    c.output += pty.Drain(20);
+    if (killAfterStart && !killed && c.output.find("waiting") != std::string::npos) {
+      ::kill(pid, SIGTERM);
+      killed = true;
+    }
+    if (::waitpid(pid, &c.status, WNOHANG) == pid) break;
+    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(10)) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &c.status, 0);
+      break;
+    }
+  }
+  c.output += pty.Drain(20);
+  if (check) check(dir);
+  std::filesystem::remove_all(dir);
+  return c;
+}
+
+TEST(RunProgram, TerminalIsRestoredAfterAnErrorEndsTheProgram) {
+  Pty pty;
+  ASSERT_TRUE(pty.Cooked());
+  Child c = RunChild(pty, [](platform::System& sys) {
+    sys.forms.text.Print("working");
+    throw dos::DosError(53);
+  });
+  ASSERT_TRUE(WIFEXITED(c.status));
+  EXPECT_EQ(WEXITSTATUS(c.status), 1);
+  EXPECT_NE(c.output.find(dos::ErrorText(53)), std::string::npos);
+  EXPECT_TRUE(pty.Cooked());
+}
+
+TEST(RunProgram, TerminalLeftRawByAChainedProgramIsCookedAtTheEnd) {
+  Pty pty;
+  pty.MakeRaw();
+  Child c = RunChild(pty, [](platform::System& sys) {
+    sys.forms.text.Print("This is a sub-programme of dorvi32.exe");
+  });
+  ASSERT_TRUE(WIFEXITED(c.status));
+  EXPECT_EQ(WEXITSTATUS(c.status), 0);
+  EXPECT_TRUE(pty.Cooked());
+  // The text screen's last words stay readable after the program.
+  auto tail = c.output.substr(c.output.rfind("\x1b[?1049l") == std::string::npos ? 0 : c.output.rfind("\x1b[?1049l"));
+  EXPECT_NE(tail.find("This is a sub-programme of dorvi32.exe"), std::string::npos);
+}
+
+TEST(RunProgram, TerminalIsRestoredOnSigterm) {
+  Pty pty;
+  Child c = RunChild(
+      pty,
+      [](platform::System& sys) {
+        sys.forms.text.Print("waiting");
+        sys.forms.text.ReadKey();
+      },
+      true);
+  ASSERT_TRUE(WIFSIGNALED(c.status));
+  EXPECT_EQ(WTERMSIG(c.status), SIGTERM);
+  EXPECT_TRUE(pty.Cooked());
+}
+
+TEST(RunProgram, ChainStartsTheNextProgramWithTheTerminalLeftRaw) {
+  Pty pty;
+  std::string state;
+  Child c = RunChild(
+      pty, [](platform::System& sys) { sys.dos.Chain("NEXT.exe"); }, false,
+      [](const std::filesystem::path& dir) {
+        std::ofstream(dir / "next") << "#!/bin/sh\nstty -a > state.txt\n";
+        ::chmod((dir / "next").c_str(), 0755);
+      },
+      [&](const std::filesystem::path& dir) {
+        std::ifstream in(dir / "state.txt");
+        std::ostringstream s;
+        s << in.rdbuf();
+        state = s.str();
+      });
+  ASSERT_TRUE(WIFEXITED(c.status));
+  EXPECT_EQ(WEXITSTATUS(c.status), 0);
+  EXPECT_NE(state.find("-icanon"), std::string::npos) << state;
+  EXPECT_NE(state.find("-echo"), std::string::npos) << state;
+}
+
+}  // namespace
