@@ -22,9 +22,18 @@
 //   fm3->Show(forms::kModal);      // the first touch through the handle runs Form_Load
 //
 // Properties set in the constructor are the design-time values; no event is raised before
-// the form is loaded. Positions and sizes are character cells: a form's Left/Top are screen
-// cells, its Width/Height include the border; a control's Left/Top count from the inside of
-// its container's border (below the menu bar on a form that has one).
+// the form is loaded. Declare a frame or picture box before the controls it holds. Menus:
+//   forms::MenuItem EditMnu{*this, "EditMnu"};                          // on the bar
+//   forms::MenuArray Menu_Editselection{EditMnu, "Menu_Editselection"};  // its items, by Index
+//   forms::MenuArray Menu_EditEEselection{Menu_Editselection, 3, "Menu_EditEEselection"};
+//   ... Menu_Editselection.Add(3, "Employe&e"); Menu_Editselection.onClick = [this](int i) {...};
+// A form shown modeless from an entry routine must outlive the event loop: the entry calls
+// system.forms.Run() before it returns, or hands its state to system.forms.Own(...).
+// A label shows "&" as it stands (its captions are data); buttons, options, check boxes,
+// frames and menus take "&" as the access key mark ("&&" for "&").
+// Positions and sizes are character cells: a form's Left/Top are screen cells, its
+// Width/Height include the border; a control's Left/Top count from the inside of its
+// container's border (below the menu bar on a form that has one).
 //
 // Errors raised here are dos::DosError. No catch in the engine swallows dos::ChainRequest,
 // dos::EndRequest or any other exception: what a handler throws reaches the caller of the

@@ -11,7 +11,8 @@
 //   {SNAP}: keeps a copy of the screen text at that moment (Snapshots());
 //   {{ types a "{".
 // A wait for input with the script used up throws ScriptExhausted at once (with the screen
-// in its message), so a test fails instead of hanging.
+// in its message), so a test fails instead of hanging; so does TextScreen::InKey, which
+// would otherwise poll for ever.
 
 #include <filesystem>
 #include <functional>
