@@ -11,9 +11,13 @@ int main(int argc, char** argv) {
   // hand-back from a sub-program already holds it.
   std::error_code error;
   const std::filesystem::path programDir = std::filesystem::current_path(error);
+  if (error) {
+    std::cout << "Dorvi cannot start: the current directory cannot be read (" << error.message() << ").\n";
+    return 1;
+  }
   bool locked = false;
   try {
-    locked = !error && dos::TakeRunLock(programDir);
+    locked = dos::TakeRunLock(programDir);
   } catch (const dos::DosError& e) {
     std::cout << "Dorvi cannot start in " << programDir.string() << ": " << e.what() << "\n";
     return 1;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
@@ -191,6 +192,24 @@ void Installation::SetControl(const common::ControlRecord& control) const {
   file.Write(1, control.Encode());
 }
 
+void Installation::SetHandOver(int code) const {
+  common::ControlRecord control = Control();
+  control.menuChoice = static_cast<std::int16_t>(code);
+  control.startFlag = -2;
+  SetControl(control);
+}
+
+void Installation::SetHandedBack() const {
+  common::ControlRecord control = Control();
+  control.menuChoice = -1;
+  SetControl(control);
+}
+
+void Installation::SetDosDate(std::string_view mmddyyyy) const {
+  dos::Dos dos({dir_, {}});
+  dos.SetDate(mmddyyyy);
+}
+
 std::string Installation::HeldDate() const {
   std::ifstream in(dir_ / "dosdate");
   std::string line;
@@ -247,6 +266,29 @@ std::vector<std::string> DialogTitles(const term::HeadlessSystem& system) {
     }
   }
   return titles;
+}
+
+std::string FileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+std::string NameOf(std::string_view text) {
+  std::string name;
+  for (char c : text) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) name += c;
+  }
+  return name.empty() ? "empty" : name;
+}
+
+const std::vector<DataFileSize>& InitialisedFileSizes() {
+  static const std::vector<DataFileSize> sizes{
+      {"eefile", 99 * 238},  {"allowdat", 99 * 164}, {"paypdata", 99 * 377}, {"termpay", 99 * 136},
+      {"eecumdat", 99 * 60}, {"eemtddat", 99 * 246}, {"eeytddat", 99 * 246}, {"awards", 29 * 210},
+      {"taxfile", 8 * 292},  {"comtddat", 246},      {"coytddat", 246}};
+  return sizes;
 }
 
 }  // namespace harness

@@ -3,6 +3,7 @@
 // made by the installation step, and the in-process chain (each program's entry run in turn
 // in one process over the headless terminal, with a fixed host date).
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -68,8 +69,16 @@ class Installation {
   // Record 1 of the control file, and writing it (to set a state up).
   common::ControlRecord Control() const;
   void SetControl(const common::ControlRecord& control) const;
+  // The control record as the main menu leaves it for a sub-program: the code and the start
+  // flag -2.
+  void SetHandOver(int code) const;
+  // The control record as a sub-program leaves it when it hands back: menuChoice -1, so that
+  // the main program starts at its menu without the date question.
+  void SetHandedBack() const;
   // The DOS date the layer holds ("mm-dd-yyyy"), or "" when the host's date is in force.
   std::string HeldDate() const;
+  // Sets the DOS date as a fresh start does ("mm/dd/yyyy").
+  void SetDosDate(std::string_view mmddyyyy) const;
 
  private:
   std::filesystem::path root_;
@@ -109,5 +118,21 @@ class WholeRun {
 
 // The message boxes and input boxes in the order shown, as "title|text" lines (tests).
 std::vector<std::string> DialogTitles(const term::HeadlessSystem& system);
+
+// ---- small helpers of the test files ----
+
+// The whole content of a file ("" when it cannot be read).
+std::string FileBytes(const std::filesystem::path& path);
+bool Contains(std::string_view text, std::string_view part);
+// A test name from a text: its letters and digits ("empty" when it has none).
+std::string NameOf(std::string_view text);
+
+// The eleven files that the initialisation writes into a new data directory, with the size
+// each then has.
+struct DataFileSize {
+  const char* name;
+  std::uintmax_t size;
+};
+const std::vector<DataFileSize>& InitialisedFileSizes();
 
 }  // namespace harness

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,48 +18,18 @@ namespace fs = std::filesystem;
 using harness::Installation;
 using harness::WholeRun;
 using Outcome = term::RunResult::Outcome;
-
-// The control record as the main menu leaves it for dv32_IN.
-void HandOver(Installation& inst, int code) {
-  common::ControlRecord control = inst.Control();
-  control.menuChoice = static_cast<std::int16_t>(code);
-  control.startFlag = -2;
-  inst.SetControl(control);
-}
-
-// A test name from a text: its letters and digits.
-std::string NameOf(std::string_view text) {
-  std::string name;
-  for (char c : text) {
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) name += c;
-  }
-  return name.empty() ? "empty" : name;
-}
-
-std::string FileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using harness::NameOf;
+using harness::FileBytes;
 
 std::string Record(const fs::path& file, int length, int n) {
   const std::string bytes = FileBytes(file);
   return bytes.substr(static_cast<std::size_t>((n - 1) * length), static_cast<std::size_t>(length));
 }
 
-struct FileSize {
-  const char* name;
-  std::uintmax_t size;
-};
-
-const std::vector<FileSize> kElevenFiles{
-    {"eefile", 99 * 238},  {"allowdat", 99 * 164}, {"paypdata", 99 * 377}, {"termpay", 99 * 136},
-    {"eecumdat", 99 * 60}, {"eemtddat", 99 * 246}, {"eeytddat", 99 * 246}, {"awards", 29 * 210},
-    {"taxfile", 8 * 292},  {"comtddat", 246},      {"coytddat", 246}};
-
 TEST(Initialization, WritesTheElevenFilesAndHandsBack) {
   if (harness::Entry("dv32_IN") == nullptr) GTEST_SKIP() << "dv32_IN is not in this build";
   Installation inst;
-  HandOver(inst, 3);
+  inst.SetHandOver(3);
   const std::string employer = FileBytes(inst.DataDir() / "codata32");
   WholeRun run(inst, "y{ENTER}");
   const harness::ChainResult result = run.Chain("dv32_IN", 1);
@@ -67,7 +37,7 @@ TEST(Initialization, WritesTheElevenFilesAndHandsBack) {
   EXPECT_EQ(result.Last().outcome, Outcome::Chained);
   EXPECT_EQ(result.Last().program, "dorvi32.exe");
 
-  for (const FileSize& f : kElevenFiles) {
+  for (const harness::DataFileSize& f : harness::InitialisedFileSizes()) {
     ASSERT_TRUE(fs::exists(inst.DataDir() / f.name)) << f.name;
     EXPECT_EQ(fs::file_size(inst.DataDir() / f.name), f.size) << f.name;
   }
@@ -103,7 +73,7 @@ TEST(Initialization, WritesTheElevenFilesAndHandsBack) {
 TEST(Initialization, AsksWithTheWarningAndShowsTheNoticeInGreyOnBlue) {
   if (harness::Entry("dv32_IN") == nullptr) GTEST_SKIP() << "dv32_IN is not in this build";
   Installation inst;
-  HandOver(inst, 3);
+  inst.SetHandOver(3);
   WholeRun run(inst, "Y{ENTER}");
   run.Chain("dv32_IN", 1);
   const auto questions = run.System().InputBoxes();
@@ -140,7 +110,7 @@ TEST_P(InitializationAnswers, OnlyYAfterUpperCasingGoesOn) {
   if (harness::Entry("dv32_IN") == nullptr) GTEST_SKIP() << "dv32_IN is not in this build";
   const Answer& a = GetParam();
   Installation inst;
-  HandOver(inst, 3);
+  inst.SetHandOver(3);
   WholeRun run(inst, a.keys);
   const harness::ChainResult result = run.Chain("dv32_IN", 1);
   ASSERT_EQ(result.runs.size(), 1u) << result.exhaustedScreen;
@@ -162,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, InitializationAnswers,
 TEST(Initialization, ACodeOtherThan3AsksNothingAndHandsBack) {
   if (harness::Entry("dv32_IN") == nullptr) GTEST_SKIP() << "dv32_IN is not in this build";
   Installation inst;
-  HandOver(inst, 4);
+  inst.SetHandOver(4);
   WholeRun run(inst, "");
   const harness::ChainResult result = run.Chain("dv32_IN", 1);
   ASSERT_EQ(result.runs.size(), 1u);
@@ -175,7 +145,7 @@ TEST(Initialization, ACodeOtherThan3AsksNothingAndHandsBack) {
 TEST(Initialization, LeavesLaterRecordsAndEveryOtherFileAlone) {
   if (harness::Entry("dv32_IN") == nullptr) GTEST_SKIP() << "dv32_IN is not in this build";
   Installation inst;
-  HandOver(inst, 3);
+  inst.SetHandOver(3);
   // An employee file of 120 records, aged and saved files, the bank file.
   const std::string old(120 * 238, 'Z');
   std::ofstream(inst.DataDir() / "eefile", std::ios::binary) << old;
@@ -204,7 +174,7 @@ TEST(Initialization, LeavesLaterRecordsAndEveryOtherFileAlone) {
 TEST(Initialization, AMissingDataDirectoryEndsTheProgramWithItsError) {
   if (harness::Entry("dv32_IN") == nullptr) GTEST_SKIP() << "dv32_IN is not in this build";
   Installation inst;
-  HandOver(inst, 3);
+  inst.SetHandOver(3);
   fs::remove_all(inst.DataDir());
   WholeRun run(inst, "y{ENTER}");
   const harness::ChainResult result = run.Chain("dv32_IN", 1);
@@ -212,5 +182,55 @@ TEST(Initialization, AMissingDataDirectoryEndsTheProgramWithItsError) {
   EXPECT_EQ(result.Last().outcome, Outcome::Error);
   EXPECT_EQ(result.Last().errorNumber, 76);  // Path not found; the main program is not started
 }
+
+// A file that cannot be opened (here a directory in its place) ends the program with its
+// error; what was written before it shows the order of the work: the nine files are all
+// opened before the first record is written, and the two employer files come after the nine
+// are complete.
+struct Blocked {
+  const char* file;
+  std::vector<const char*> complete;  // written whole
+  std::vector<const char*> empty;     // created by their open, nothing written
+  std::vector<const char*> absent;    // not opened
+};
+
+class InitializationOrder : public ::testing::TestWithParam<Blocked> {};
+
+TEST_P(InitializationOrder, AFileThatCannotBeOpenedShowsWhatCameBefore) {
+  if (harness::Entry("dv32_IN") == nullptr) GTEST_SKIP() << "dv32_IN is not in this build";
+  const Blocked& b = GetParam();
+  Installation inst;
+  inst.SetHandOver(3);
+  fs::create_directories(inst.DataDir() / b.file);
+  WholeRun run(inst, "y{ENTER}");
+  const harness::ChainResult result = run.Chain("dv32_IN", 1);
+  ASSERT_EQ(result.runs.size(), 1u);
+  EXPECT_EQ(result.Last().outcome, Outcome::Error) << b.file;
+  std::map<std::string, std::uintmax_t> sizes;
+  for (const harness::DataFileSize& f : harness::InitialisedFileSizes()) sizes[f.name] = f.size;
+  for (const char* name : b.complete) {
+    ASSERT_TRUE(fs::is_regular_file(inst.DataDir() / name)) << name;
+    EXPECT_EQ(fs::file_size(inst.DataDir() / name), sizes[name]) << name;
+  }
+  for (const char* name : b.empty) {
+    ASSERT_TRUE(fs::is_regular_file(inst.DataDir() / name)) << name;
+    EXPECT_EQ(fs::file_size(inst.DataDir() / name), 0u) << name;
+  }
+  for (const char* name : b.absent) EXPECT_FALSE(fs::exists(inst.DataDir() / name)) << name;
+  // The main program is not started again; the control record stays as the start left it.
+  EXPECT_EQ(inst.Control().menuChoice, 3);
+  EXPECT_EQ(inst.Control().startFlag, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, InitializationOrder,
+    ::testing::Values(
+        Blocked{"awards", {}, {"eefile", "allowdat", "paypdata", "termpay", "eecumdat"},
+                {"eemtddat", "eeytddat", "taxfile", "comtddat", "coytddat"}},
+        Blocked{"comtddat",
+                {"eefile", "allowdat", "paypdata", "termpay", "eecumdat", "awards", "eemtddat", "eeytddat", "taxfile"},
+                {},
+                {"coytddat"}}),
+    [](const auto& p) { return NameOf(p.param.file); });
 
 }  // namespace

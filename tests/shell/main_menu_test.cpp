@@ -1,6 +1,7 @@
 // The main window, its menu tree and the command table.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,24 +15,13 @@ namespace {
 using harness::Installation;
 using harness::WholeRun;
 using Outcome = term::RunResult::Outcome;
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-// A test name from a text: its letters and digits.
-std::string NameOf(std::string_view text) {
-  std::string name;
-  for (char c : text) {
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) name += c;
-  }
-  return name.empty() ? "empty" : name;
-}
+using harness::NameOf;
+using harness::Contains;
 
 // An installation whose main program starts as after a hand-back (no date question), with an
 // executable for every program, so that only the main menu's own behaviour is seen.
 void HandBack(Installation& inst) {
-  common::ControlRecord control = inst.Control();
-  control.menuChoice = -1;
-  inst.SetControl(control);
+  inst.SetHandedBack();
   for (const harness::Program& p : harness::Programs()) inst.AddStandIn(p.name);
 }
 
@@ -197,10 +187,7 @@ TEST(NotAvailable, AProgramNotInstalledIsReportedAndTheMenuStays) {
 TEST(Quit, BackupThenExitSaysTheBackupIsNotAvailableAndStillExits) {
   Installation inst;
   HandBack(inst);
-  {
-    dos::Dos dos({inst.Dir(), {}});
-    dos.SetDate("03/05/1995");
-  }
+  inst.SetDosDate("03/05/1995");
   WholeRun run(inst, "{ALT-q}b{ENTER}");
   const harness::ChainResult result = run.Chain();
   EXPECT_EQ(result.Last().outcome, Outcome::Ended);
@@ -234,8 +221,23 @@ TEST_P(HelpItems, CallTheHelpToolkit) {
 INSTANTIATE_TEST_SUITE_P(Menu, HelpItems,
                          ::testing::Values(HelpItem{"{ALT-h}c", "HelpShowTopic", "Contents"},
                                            HelpItem{"{ALT-h}k", "HelpShowTopic", "Keyboard Shortcut Keys"},
-                                           HelpItem{"{ALT-h}u", "HelpShowTopic", "Using Help"}),
-                         [](const auto& p) { return NameOf(p.param.topic); });
+                                           HelpItem{"{ALT-h}u", "HelpShowTopic", "Using Help"},
+                                           HelpItem{"{ALT-h}s", "HelpSearch", ""}),  // Esc: nothing picked
+                         [](const auto& p) { return NameOf(std::string(p.param.call) + p.param.topic); });
+
+TEST(HelpItems, AreCalledEvenWhenTheHelpFileCouldNotBeRegistered) {
+  Installation inst;
+  HandBack(inst);
+  std::filesystem::remove(inst.Dir() / "dorvi32.HLP");
+  // Contents, its message answered; Search, its message answered.
+  WholeRun run(inst, "{ALT-h}c{ENTER}{ALT-h}s{ENTER}");
+  const harness::ChainResult result = run.Chain("dorvi32", 1);
+  EXPECT_TRUE(result.waitingForInput);
+  std::vector<std::string> calls;
+  for (const term::LogEntry& e : run.System().HelpCalls()) calls.push_back(e.answer + " " + e.text);
+  EXPECT_EQ(calls, (std::vector<std::string>{"HelpRegister DORVI32.HLP", "HelpShowTopic Contents", "HelpSearch "}));
+  EXPECT_TRUE(Contains(run.System().ScreenText(), "Dorvi Payroll System V 3.2"));
+}
 
 TEST(HelpItems, TheTopicsTheMenuAsksForAreInTheHelpFile) {
   Installation inst;
@@ -255,10 +257,7 @@ TEST(HelpItems, TheTopicsTheMenuAsksForAreInTheHelpFile) {
 TEST(MainWindow, IsCentredWithItsLabelsAndMenuBar) {
   Installation inst;
   HandBack(inst);
-  {
-    dos::Dos dos({inst.Dir(), {}});
-    dos.SetDate("03/05/1995");
-  }
+  inst.SetDosDate("03/05/1995");
   WholeRun run(inst, "");
   run.Chain();
   term::HeadlessSystem& s = run.System();
@@ -273,10 +272,11 @@ TEST(MainWindow, IsCentredWithItsLabelsAndMenuBar) {
     ASSERT_NE(found, std::string::npos) << menu << "\n" << bar;
     at = found;
   }
-  const std::string screen = s.ScreenText();
-  EXPECT_TRUE(Contains(screen, "Data = C:\\PAY")) << screen;
-  EXPECT_TRUE(Contains(screen, "Date = 05/03/1995")) << screen;
-  EXPECT_TRUE(Contains(screen, "Alt = Menu")) << screen;
+  // The labels at their cells: the client area starts under the menu bar, one column in from
+  // the border.
+  EXPECT_EQ(s.Row(5).substr(7 + 1 + 2, 35), "Data = C:\\PAY" + std::string(22, ' ')) << s.Row(5);
+  EXPECT_EQ(s.Row(5).substr(7 + 1 + 43, 18), "Date = 05/03/1995 ") << s.Row(5);
+  EXPECT_EQ(s.Row(4 + 15).substr(7 + 1 + 2, 11), "Alt = Menu ") << s.Row(19);
   // Blue window, light grey text.
   EXPECT_EQ(s.CellAt(10, 30).back, 1);
 }

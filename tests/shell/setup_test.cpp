@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -12,6 +11,7 @@
 #include "common/text.h"
 #include "platform/dos/dos.h"
 #include "shell/setup/setup.h"
+#include "tests/harness/harness.h"
 
 namespace {
 
@@ -20,20 +20,8 @@ using shell::setup::Install;
 using shell::setup::Options;
 using shell::setup::Result;
 using shell::setup::UpdatePrograms;
-
-// A test name from a text: its letters and digits.
-std::string NameOf(std::string_view text) {
-  std::string name;
-  for (char c : text) {
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) name += c;
-  }
-  return name.empty() ? "empty" : name;
-}
-
-std::string FileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using harness::NameOf;
+using harness::FileBytes;
 
 class SetupTest : public ::testing::Test {
  protected:

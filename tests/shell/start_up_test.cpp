@@ -14,19 +14,10 @@ namespace {
 using harness::Installation;
 using harness::WholeRun;
 using Outcome = term::RunResult::Outcome;
+using harness::NameOf;
+using harness::Contains;
 
 constexpr const char* kDateTitle = "Set Dorvi System Date";
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-// A test name from a text: its letters and digits.
-std::string NameOf(std::string_view text) {
-  std::string name;
-  for (char c : text) {
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) name += c;
-  }
-  return name.empty() ? "empty" : name;
-}
 
 int CountTitled(const std::vector<term::LogEntry>& entries, const std::string& title) {
   int n = 0;
@@ -150,10 +141,7 @@ TEST(StartMain, HandBackAsksNothingAndShowsTheDateTheDosDateCarries) {
   control.menuChoice = -1;
   control.realDate = "07-20-1996";
   inst.SetControl(control);
-  {
-    dos::Dos dos({inst.Dir(), {}});
-    dos.SetDate("03/05/1995");
-  }
+  inst.SetDosDate("03/05/1995");
   WholeRun run(inst, "");
   const harness::ChainResult result = run.Chain();
   EXPECT_TRUE(result.waitingForInput);
@@ -239,6 +227,8 @@ TEST(Leaving, ExitDorviPutsTheTrueDateBack) {
   EXPECT_EQ(result.Last().outcome, Outcome::Ended);
   EXPECT_EQ(inst.HeldDate(), "");
   EXPECT_EQ(inst.Control().realDate, "03-15-1996");
+  // Leaving by the Quit menu unloads nothing: the help file is not closed.
+  for (const term::LogEntry& e : run.System().HelpCalls()) EXPECT_NE(e.answer, "HelpClose");
 }
 
 TEST(Leaving, ExitAfterAHandBackWhoseTrueDateWasNeverWrittenStillPutsTheHostDateBack) {
@@ -247,10 +237,7 @@ TEST(Leaving, ExitAfterAHandBackWhoseTrueDateWasNeverWrittenStillPutsTheHostDate
   control.menuChoice = -1;
   control.realDate = std::string(10, '\0');
   inst.SetControl(control);
-  {
-    dos::Dos dos({inst.Dir(), {}});
-    dos.SetDate("03/05/1995");
-  }
+  inst.SetDosDate("03/05/1995");
   WholeRun run(inst, "{ALT-q}e");
   const harness::ChainResult result = run.Chain();
   EXPECT_EQ(result.Last().outcome, Outcome::Ended);

@@ -2,7 +2,6 @@
 // takes its code, is answered N and hands back, and the main menu shows again (then Quit).
 #include <benchmark/benchmark.h>
 
-#include "common/records.h"
 #include "tests/harness/harness.h"
 
 namespace {
@@ -15,9 +14,7 @@ void BM_ChainRoundTrip(benchmark::State& state) {
   harness::Installation inst;
   for (auto _ : state) {
     state.PauseTiming();
-    common::ControlRecord control = inst.Control();
-    control.menuChoice = -1;  // start at the menu, as after a hand-back
-    inst.SetControl(control);
+    inst.SetHandedBack();  // start at the menu
     state.ResumeTiming();
     harness::WholeRun run(inst, "{ALT-u}fn{ENTER}{ALT-q}e");
     const harness::ChainResult result = run.Chain();

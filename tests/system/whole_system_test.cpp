@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,22 +19,9 @@ namespace fs = std::filesystem;
 using harness::Installation;
 using harness::WholeRun;
 using Outcome = term::RunResult::Outcome;
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-// A test name from a text: its letters and digits.
-std::string NameOf(std::string_view text) {
-  std::string name;
-  for (char c : text) {
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) name += c;
-  }
-  return name.empty() ? "empty" : name;
-}
-
-std::string FileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using harness::NameOf;
+using harness::Contains;
+using harness::FileBytes;
 
 TEST(WholeSystem, FreshStartInitializeFilesAndExit) {
   if (harness::Entry("dorvi32") == nullptr || harness::Entry("dv32_IN") == nullptr) {
@@ -65,11 +51,7 @@ TEST(WholeSystem, FreshStartInitializeFilesAndExit) {
     for (const term::LogEntry& q : run.System().InputBoxes()) dateQuestions += q.title == "Set Dorvi System Date";
     EXPECT_EQ(dateQuestions, 1);
   }
-  const std::vector<std::pair<const char*, std::uintmax_t>> sizes{
-      {"eefile", 99 * 238},  {"allowdat", 99 * 164}, {"paypdata", 99 * 377}, {"termpay", 99 * 136},
-      {"eecumdat", 99 * 60}, {"eemtddat", 99 * 246}, {"eeytddat", 99 * 246}, {"awards", 29 * 210},
-      {"taxfile", 8 * 292},  {"comtddat", 246},      {"coytddat", 246}};
-  for (const auto& [name, size] : sizes) {
+  for (const auto& [name, size] : harness::InitialisedFileSizes()) {
     ASSERT_TRUE(fs::exists(inst.DataDir() / name)) << name;
     EXPECT_EQ(fs::file_size(inst.DataDir() / name), size) << name;
   }
@@ -109,10 +91,7 @@ TEST(WholeSystem, ARefusedInitializationComesBackToTheMenuWithoutAskingTheDate) 
 
 TEST(WholeSystem, ACommandNotAvailableYetTakesTheHandOverSaysSoAndHandsBack) {
   Installation inst;
-  common::ControlRecord control = inst.Control();
-  control.menuChoice = 5;
-  control.startFlag = -2;
-  inst.SetControl(control);
+  inst.SetHandOver(5);
   WholeRun run(inst, "{ENTER}");
   const term::RunResult result =
       run.System().Run([](platform::System& s) { common::NotAvailableProgram(s, "Employee Totals"); });
@@ -162,16 +141,13 @@ INSTANTIATE_TEST_SUITE_P(Programs, SubProgramRefusal,
 TEST(SubProgramRefusal, AnAcceptedStartIsRefusedTheSecondTime) {
   if (harness::Entry("dv32_IN") == nullptr) GTEST_SKIP() << "dv32_IN is not in this build";
   Installation inst;
-  common::ControlRecord control = inst.Control();
-  control.menuChoice = 3;
-  control.startFlag = -2;
-  inst.SetControl(control);
+  inst.SetHandOver(3);
   {
     WholeRun run(inst, "{ESC}");
     EXPECT_EQ(run.RunOne("dv32_IN").outcome, Outcome::Chained);
   }
   // The start flag was cleared at once; the record says "handed back".
-  control = inst.Control();
+  common::ControlRecord control = inst.Control();
   EXPECT_EQ(control.startFlag, 0);
   control.menuChoice = 3;  // as if the hand-back had not happened
   inst.SetControl(control);

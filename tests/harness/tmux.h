@@ -1,0 +1,76 @@
+#pragma once
+// Runs of the built executables in a real terminal: a tmux server of the test's own with one
+// 80 x 25 window, and a program run to its end with its output. Tests that need tmux skip
+// when HaveTmux() is false.
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace harness {
+
+struct Ran {
+  int status = -1;  // the exit status, -1 when it did not start or did not exit normally
+  std::string out;  // standard output and error together
+};
+
+// Runs a program (searched on PATH when bare) with its arguments, in `dir` when given, with
+// standard input from /dev/null, and waits for it. The output goes through a file, not a pipe:
+// a tmux server that the command starts keeps its descriptors, and a pipe would never end.
+Ran RunToEnd(const std::vector<std::string>& argv, const std::filesystem::path& dir = {});
+
+bool HaveTmux();
+
+// A tmux server with its socket at the given path (at most 107 characters) and one 80 x 25
+// window whose pane stays after its program ends, so that the last screen can be read. The
+// server is killed when the object goes.
+class Tmux {
+ public:
+  explicit Tmux(std::filesystem::path socket);
+  ~Tmux();
+  Tmux(const Tmux&) = delete;
+  Tmux& operator=(const Tmux&) = delete;
+
+  // Starts the program (its argv) in `dir` with the extra environment ("NAME=value").
+  bool Start(const std::filesystem::path& dir, const std::vector<std::string>& program,
+             const std::vector<std::string>& env = {});
+  // The README's run command of the source tree over the build tree, without building, with
+  // its program directory at runDir.
+  bool StartRunCommand(const std::filesystem::path& sourceDir, const std::filesystem::path& buildDir,
+                       const std::filesystem::path& runDir);
+
+  std::string Screen();
+  // Keys by tmux's names ("Enter", "Escape", "M-u", "Tab").
+  void Keys(const std::vector<std::string>& keys);
+  // Text typed as it stands.
+  void Text(std::string_view text);
+  // The pane's program has ended.
+  bool Dead();
+
+  // Waits until the screen shows the text, or the pane's program has ended; false after the
+  // timeout.
+  bool WaitFor(std::string_view text, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+  bool WaitDead(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+ private:
+  Ran Command(std::vector<std::string> args);
+  std::filesystem::path socket_;
+};
+
+// A new directory for a terminal test, short enough for a tmux socket inside it, removed with
+// everything in it when the object goes.
+class TerminalDir {
+ public:
+  explicit TerminalDir(std::string_view tag);
+  ~TerminalDir();
+  TerminalDir(const TerminalDir&) = delete;
+  TerminalDir& operator=(const TerminalDir&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace harness
