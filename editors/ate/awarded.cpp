@@ -3,14 +3,15 @@
 #include <cmath>
 
 #include "common/text.h"
-#include "editors/shared/entry_rules.h"
-#include "editors/shared/field_rows.h"
+#include "editors/shared/form_layout.h"
+#include "payrun/record_screen/field_table.h"
 #include "platform/dos/dos.h"
 
 namespace editors::ate {
 
 namespace {
 
+using payrun::AmountBox;
 using common::AwardRecord;
 using common::Currency;
 using Row = payrun::FieldRow<AwardRecord>;
@@ -60,51 +61,36 @@ Row TermFactorRow() {
 payrun::FieldTable<AwardRecord> AwardFields() {
   return {
       NameRow(),
-      AmountRow<AwardRecord>({3, 0, 4, 12, 0, "Normal Hours"}, Amount(&AwardRecord::normalHours), "##0.00##"),
-      AmountRow<AwardRecord>({4, 0, 7, 12, 2, "Normal Rate"}, NormalRate(2), "0.00##"),
-      AmountRow<AwardRecord>({5, 13, 7, 12, 4, "Normal Rate"}, NormalRate(3), "0.00##"),
-      AmountRow<AwardRecord>({6, 26, 7, 12, 6, "Normal Rate"}, NormalRate(4), "0.00##"),
-      AmountRow<AwardRecord>({0, 39, 7, 12, 8, "Normal Rate"}, NormalRate(5), "0.00##"),
-      AmountRow<AwardRecord>({8, 0, 9, 12, 12, "O/Time Rate"}, OvertimeRate(1), "0.00##"),
-      AmountRow<AwardRecord>({9, 13, 9, 12, 13, "O/Time Rate"}, OvertimeRate(2), "0.00##"),
-      AmountRow<AwardRecord>({10, 26, 9, 12, 14, "O/Time Rate"}, OvertimeRate(3), "0.00##"),
-      AmountRow<AwardRecord>({1, 39, 9, 12, 15, "O/Time Rate"}, OvertimeRate(4), "0.00##"),
-      AmountRow<AwardRecord>({7, 52, 9, 12, 16, "O/Time Rate"}, OvertimeRate(5), "0.00##"),
-      AmountRow<AwardRecord>({13, 0, 11, 12, 17, "Ann Leave Hrs (Award)"}, Amount(&AwardRecord::annualLeaveHours),
+      AmountBox<AwardRecord>({3, 0, 4, 12, 0, "Normal Hours"}, Amount(&AwardRecord::normalHours), "##0.00##"),
+      AmountBox<AwardRecord>({4, 0, 7, 12, 2, "Normal Rate"}, NormalRate(2), "0.00##"),
+      AmountBox<AwardRecord>({5, 13, 7, 12, 4, "Normal Rate"}, NormalRate(3), "0.00##"),
+      AmountBox<AwardRecord>({6, 26, 7, 12, 6, "Normal Rate"}, NormalRate(4), "0.00##"),
+      AmountBox<AwardRecord>({0, 39, 7, 12, 8, "Normal Rate"}, NormalRate(5), "0.00##"),
+      AmountBox<AwardRecord>({8, 0, 9, 12, 12, "O/Time Rate"}, OvertimeRate(1), "0.00##"),
+      AmountBox<AwardRecord>({9, 13, 9, 12, 13, "O/Time Rate"}, OvertimeRate(2), "0.00##"),
+      AmountBox<AwardRecord>({10, 26, 9, 12, 14, "O/Time Rate"}, OvertimeRate(3), "0.00##"),
+      AmountBox<AwardRecord>({1, 39, 9, 12, 15, "O/Time Rate"}, OvertimeRate(4), "0.00##"),
+      AmountBox<AwardRecord>({7, 52, 9, 12, 16, "O/Time Rate"}, OvertimeRate(5), "0.00##"),
+      AmountBox<AwardRecord>({13, 0, 11, 12, 17, "Ann Leave Hrs (Award)"}, Amount(&AwardRecord::annualLeaveHours),
                              "##0.00"),
-      AmountRow<AwardRecord>({14, 13, 11, 12, 18, "Leave Load %"}, Amount(&AwardRecord::leaveLoadingPercent),
+      AmountBox<AwardRecord>({14, 13, 11, 12, 18, "Leave Load %"}, Amount(&AwardRecord::leaveLoadingPercent),
                              "##0.00"),
       TermFactorRow(),
-      AmountRow<AwardRecord>({18, 0, 13, 12, 20, "Sick Hrs"}, SickHours(1), "##0.00"),
-      AmountRow<AwardRecord>({19, 13, 13, 12, 21, "Sick Hrs"}, SickHours(2), "##0.00"),
-      AmountRow<AwardRecord>({20, 26, 13, 12, 22, "Sick Hrs"}, SickHours(3), "##0.00"),
-      AmountRow<AwardRecord>({21, 39, 13, 12, 23, "Sick Hrs"}, SickHours(4), "##0.00"),
+      AmountBox<AwardRecord>({18, 0, 13, 12, 20, "Sick Hrs"}, SickHours(1), "##0.00"),
+      AmountBox<AwardRecord>({19, 13, 13, 12, 21, "Sick Hrs"}, SickHours(2), "##0.00"),
+      AmountBox<AwardRecord>({20, 26, 13, 12, 22, "Sick Hrs"}, SickHours(3), "##0.00"),
+      AmountBox<AwardRecord>({21, 39, 13, 12, 23, "Sick Hrs"}, SickHours(4), "##0.00"),
       FundNameRow(),
-      AmountRow<AwardRecord>({23, 13, 15, 12, 25, "Super Percent/Dollar Amount"}, Amount(&AwardRecord::superPercent),
+      AmountBox<AwardRecord>({23, 13, 15, 12, 25, "Super Percent/Dollar Amount"}, Amount(&AwardRecord::superPercent),
                              "##0.00"),
-      AmountRow<AwardRecord>({22, 26, 15, 12, 26, "Super Percent/Dollar Amount"}, Amount(&AwardRecord::superDollars),
+      AmountBox<AwardRecord>({22, 26, 15, 12, 26, "Super Percent/Dollar Amount"}, Amount(&AwardRecord::superDollars),
                              "##0.00"),
-      AmountRow<AwardRecord>({12, 39, 15, 12, 27, "Super Min"}, Amount(&AwardRecord::superMinimum), "##00.00"),
-      AmountRow<AwardRecord>({17, 0, 17, 12, 28, "Other Percent/Dollar Amount"}, Amount(&AwardRecord::otherPercent),
+      AmountBox<AwardRecord>({12, 39, 15, 12, 27, "Super Min"}, Amount(&AwardRecord::superMinimum), "##00.00"),
+      AmountBox<AwardRecord>({17, 0, 17, 12, 28, "Other Percent/Dollar Amount"}, Amount(&AwardRecord::otherPercent),
                              "##0.00"),
-      AmountRow<AwardRecord>({16, 13, 17, 12, 29, "Other Percent/Dollar Amount"}, Amount(&AwardRecord::otherDollars),
+      AmountBox<AwardRecord>({16, 13, 17, 12, 29, "Other Percent/Dollar Amount"}, Amount(&AwardRecord::otherDollars),
                              "##0.00"),
   };
-}
-
-void PlaceLabel(forms::Label& label, std::string_view caption, int left, int top, int width, int tabIndex) {
-  label.Caption = std::string(caption);
-  label.Move(left, top, width, 1);
-  label.TabIndex = tabIndex;
-  label.BackColor = 7;
-  label.ForeColor = 0;
-  label.Alignment = forms::kLeftJustify;
-}
-
-void PlaceButton(forms::CommandButton& button, int left, int top, int tabIndex) {
-  button.Move(left, top, 10, 2);
-  button.TabIndex = tabIndex;
-  button.BackColor = 7;
 }
 
 }  // namespace

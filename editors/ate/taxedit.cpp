@@ -1,13 +1,14 @@
 #include "editors/ate/taxedit.h"
 
 #include "common/text.h"
-#include "editors/shared/entry_rules.h"
-#include "editors/shared/field_rows.h"
+#include "editors/shared/form_layout.h"
+#include "payrun/record_screen/field_table.h"
 
 namespace editors::ate {
 
 namespace {
 
+using payrun::AmountBox;
 using common::Currency;
 using common::TaxScaleRecord;
 using Row = payrun::FieldRow<TaxScaleRecord>;
@@ -53,37 +54,22 @@ bool IsMedicareBox(int index) { return index <= 2 || index >= 30; }
 payrun::FieldTable<TaxScaleRecord> TaxFields() {
   payrun::FieldTable<TaxScaleRecord> rows;
   for (int r = 1; r <= 9; ++r) {
-    rows.push_back(AmountRow<TaxScaleRecord>({3 * r, 4, r, 10, 3 * r - 3, "(x) less than"}, BracketPart(r - 1, 0),
+    rows.push_back(AmountBox<TaxScaleRecord>({3 * r, 4, r, 10, 3 * r - 3, "(x) less than"}, BracketPart(r - 1, 0),
                                              "0;(0)"));
-    rows.push_back(AmountRow<TaxScaleRecord>({3 * r + 1, 22, r, 10, 3 * r - 2, "a coefficient"},
+    rows.push_back(AmountBox<TaxScaleRecord>({3 * r + 1, 22, r, 10, 3 * r - 2, "a coefficient"},
                                              BracketPart(r - 1, 1), "0.0000;(0.0000)"));
-    rows.push_back(AmountRow<TaxScaleRecord>({3 * r + 2, 40, r, 11, 3 * r - 1, "b coefficient"},
+    rows.push_back(AmountBox<TaxScaleRecord>({3 * r + 2, 40, r, 11, 3 * r - 1, "b coefficient"},
                                              BracketPart(r - 1, 2), "0.0000;(0.0000)"));
   }
   for (const MedicareRow& m : kMedicareRows) {
     Currency TaxScaleRecord::*field = m.field;
     // The shade-in threshold is never 0: its default is 1.0.
     const Currency fallback = m.box == kShadeInBox ? Currency::FromInt(1) : Currency{};
-    rows.push_back(AmountRow<TaxScaleRecord>({m.box, m.boxLeft, m.boxTop, 9, m.boxTab, "OTHER PARAMETERS Medicare Levy"},
+    rows.push_back(AmountBox<TaxScaleRecord>({m.box, m.boxLeft, m.boxTop, 9, m.boxTab, "OTHER PARAMETERS Medicare Levy"},
                                              [field](TaxScaleRecord& r) -> Currency& { return r.*field; }, m.picture,
                                              fallback));
   }
   return rows;
-}
-
-void PlaceButton(forms::CommandButton& button, int left, int top, int tabIndex) {
-  button.Move(left, top, 10, 2);
-  button.TabIndex = tabIndex;
-  button.BackColor = 7;
-}
-
-void PlaceLabel(forms::Label& label, std::string_view caption, int left, int top, int width, int tabIndex) {
-  label.Caption = std::string(caption);
-  label.Move(left, top, width, 1);
-  label.TabIndex = tabIndex;
-  label.BackColor = 7;
-  label.ForeColor = 0;
-  label.Alignment = forms::kLeftJustify;
 }
 
 }  // namespace

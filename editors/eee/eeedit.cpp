@@ -3,12 +3,15 @@
 #include "common/text.h"
 #include "editors/shared/entry_rules.h"
 #include "editors/shared/field_rows.h"
+#include "editors/shared/form_layout.h"
 #include "platform/dos/dos.h"
 
 namespace editors::eee {
 
 namespace {
 
+using payrun::AmountBox;
+using payrun::CountBox;
 using common::EmployeeRecord;
 using Row = payrun::FieldRow<EmployeeRecord>;
 
@@ -55,10 +58,10 @@ payrun::FieldTable<EmployeeRecord> BaseFields() {
       Text({1, 16, 1, 14, 1, "Middle Name"}, &EmployeeRecord::middleName),
       Text({2, 31, 1, 23, 2, "Surname"}, &EmployeeRecord::surname),
       Text({3, 0, 4, 15, 3, "Position"}, &EmployeeRecord::position),
-      AmountRow<EmployeeRecord>({4, 18, 13, 12, 14, "Hourly Rate"}, Member(&EmployeeRecord::hourlyRate),
+      AmountBox<EmployeeRecord>({4, 18, 13, 12, 14, "Hourly Rate"}, Member(&EmployeeRecord::hourlyRate),
                                 "#00.00##;(#00.00##)"),
       Date({5, 28, 10, 13, 11, "Date Started"}, &EmployeeRecord::startDate),
-      AmountRow<EmployeeRecord>({6, 31, 13, 12, 15, "Hol Load Rate"}, Member(&EmployeeRecord::holidayLoadRate),
+      AmountBox<EmployeeRecord>({6, 31, 13, 12, 15, "Hol Load Rate"}, Member(&EmployeeRecord::holidayLoadRate),
                                 "#0.00##;(#0.00##)"),
       Text({7, 0, 7, 23, 6, "Street"}, &EmployeeRecord::street),
       Text({8, 24, 7, 19, 7, "Suburb"}, &EmployeeRecord::suburb),
@@ -68,31 +71,22 @@ payrun::FieldTable<EmployeeRecord> BaseFields() {
       Date({12, 16, 4, 13, 4, "Date of Birth"}, &EmployeeRecord::birthDate),
       Date({13, 30, 4, 13, 5, "Date Terminated"}, &EmployeeRecord::terminationDate),
       Text({14, 0, 13, 17, 13, "Tax File Number"}, &EmployeeRecord::taxFileNumber),
-      CountRow<EmployeeRecord>({15, 15, 19, 4, 23, "Award"}, Member(&EmployeeRecord::awardNumber), "#0", 1),
+      CountBox<EmployeeRecord>({15, 15, 19, 4, 23, "Award"}, Member(&EmployeeRecord::awardNumber), "#0", 1),
       Text({16, 20, 19, 12, 24, "Union Name"}, &EmployeeRecord::unionName),
       Text({17, 33, 19, 12, 25, "Super Fund"}, &EmployeeRecord::superFund),
       RuleRow<EmployeeRecord>({18, 0, 22, 9, 26, "Bank BSB"}, Member(&EmployeeRecord::bsb), &BsbRule),
       RuleRow<EmployeeRecord>({19, 10, 22, 12, 27, "Account Number"}, Member(&EmployeeRecord::accountNumber),
                               &EmployeeAccountRule),
       RuleRow<EmployeeRecord>({20, 23, 22, 9, 28, "EFT ID No"}, Member(&EmployeeRecord::eftId), &EftIdRule),
-      CountRow<EmployeeRecord>({21, 41, 10, 5, 12, "Year"}, Member(&EmployeeRecord::serviceYear), "#0", 1),
-      AmountRow<EmployeeRecord>({22, 0, 19, 14, 22, "Rebate Claimed"}, Member(&EmployeeRecord::rebateClaimed),
+      CountBox<EmployeeRecord>({21, 41, 10, 5, 12, "Year"}, Member(&EmployeeRecord::serviceYear), "#0", 1),
+      AmountBox<EmployeeRecord>({22, 0, 19, 14, 22, "Rebate Claimed"}, Member(&EmployeeRecord::rebateClaimed),
                                 "#0"),
-      FlagRow<EmployeeRecord>({23, 42, 21, 4, 29, "Co Super"}, Member(&EmployeeRecord::companySuper), "Y"),
-      FlagRow<EmployeeRecord>({24, 38, 15, 5, 19, "Question 9"}, Member(&EmployeeRecord::question9), "N"),
-      FlagRow<EmployeeRecord>({26, 38, 16, 5, 20, "Question 11"}, Member(&EmployeeRecord::question11), "N"),
-      CountRow<EmployeeRecord>({25, 38, 17, 5, 21, "Children"}, Member(&EmployeeRecord::children), "#0", 0),
-      FlagRow<EmployeeRecord>({27, 42, 22, 4, 30, "HECS"}, Member(&EmployeeRecord::hecs), "N"),
+      FlagRow<EmployeeRecord>({23, 42, 21, 4, 29, "Co Super"}, Member(&EmployeeRecord::companySuper), 'Y'),
+      FlagRow<EmployeeRecord>({24, 38, 15, 5, 19, "Question 9"}, Member(&EmployeeRecord::question9), 'N'),
+      FlagRow<EmployeeRecord>({26, 38, 16, 5, 20, "Question 11"}, Member(&EmployeeRecord::question11), 'N'),
+      CountBox<EmployeeRecord>({25, 38, 17, 5, 21, "Children"}, Member(&EmployeeRecord::children), "#0", 0),
+      FlagRow<EmployeeRecord>({27, 42, 22, 4, 30, "HECS"}, Member(&EmployeeRecord::hecs), 'N'),
   };
-}
-
-void PlaceLabel(forms::Label& label, std::string_view caption, int left, int top, int width, int tabIndex) {
-  label.Caption = std::string(caption);
-  label.Move(left, top, width, 1);
-  label.TabIndex = tabIndex;
-  label.BackColor = 7;
-  label.ForeColor = 0;
-  label.Alignment = forms::kLeftJustify;
 }
 
 void PlaceFrame(forms::Frame& frame, std::string_view caption, int left, int top, int width, int height,
@@ -112,12 +106,6 @@ void PlaceOption(forms::OptionButton& option, std::string_view caption, int left
   option.ForeColor = 0;
   option.TabStop = selected;
   option.Value = selected;
-}
-
-void PlaceButton(forms::CommandButton& button, int left, int top, int tabIndex) {
-  button.Move(left, top, 10, 2);
-  button.TabIndex = tabIndex;
-  button.BackColor = 7;
 }
 
 bool IsUpper(std::string_view field, std::string_view code) { return common::UpperCase(field) == code; }

@@ -1,42 +1,10 @@
 #include "editors/shared/entry_rules.h"
 
-#include <cmath>
-
 #include "common/records.h"
 #include "common/text.h"
 #include "editors/shared/check_date.h"
-#include "platform/dos/dos_error.h"
 
 namespace editors {
-
-common::Currency AmountFromBox(std::string_view text, common::Currency fallback) {
-  double value = common::NumberValue(text);
-  if (!(value > 0.0) || !std::isfinite(value)) return fallback;
-  try {
-    return common::Currency::From(value);
-  } catch (const dos::DosError& e) {
-    if (e.Number() != dos::kOverflow) throw;
-    return fallback;
-  }
-}
-
-std::int16_t CountFromBox(std::string_view text, std::int16_t fallback) {
-  double value = common::NumberValue(text);
-  if (!(value > 0.0) || !std::isfinite(value)) return fallback;
-  try {
-    std::int16_t whole = common::ToWhole16(value);
-    return whole < 1 ? fallback : whole;
-  } catch (const dos::DosError& e) {
-    if (e.Number() != dos::kOverflow) throw;
-    return fallback;
-  }
-}
-
-std::string FlagFromBox(std::string_view text, std::string_view fallback) {
-  std::string upper = common::UpperCase(text);
-  if (upper == "Y" || upper == "N") return upper;
-  return std::string(fallback);
-}
 
 std::string DateFromBox(std::string& boxText) {
   CheckDate(boxText);

@@ -28,4 +28,15 @@ std::int16_t WholeFromText(std::string_view text, std::int16_t deflt) {
   }
 }
 
+std::int16_t CountFromText(std::string_view text, std::int16_t deflt) {
+  const std::int16_t whole = WholeFromText(text, deflt);
+  return whole < 1 ? deflt : whole;
+}
+
+std::string FlagFromText(std::string_view text, std::string_view deflt) {
+  std::string upper = common::UpperCase(text);
+  if (upper == "Y" || upper == "N") return upper;
+  return std::string(deflt);
+}
+
 }  // namespace payrun

@@ -45,6 +45,14 @@ using FieldAccess = std::function<T&(R&)>;
 // large for the field).
 common::Currency AmountFromText(std::string_view text, common::Currency deflt);
 std::int16_t WholeFromText(std::string_view text, std::int16_t deflt);
+// The stricter rule of a count that other records are found by or counted with (an award
+// number, a service year, a number of children): the value made whole (nearest, ties to
+// even) when that is at least 1 and fits 16 bits, the default otherwise, so that "0.4" or
+// "0.5" never stores 0.
+std::int16_t CountFromText(std::string_view text, std::int16_t deflt);
+// The flag-box rule: the text upper-cased when that is exactly "Y" or "N", the default
+// otherwise (" Y" and "yes" give the default).
+std::string FlagFromText(std::string_view text, std::string_view deflt);
 
 namespace field_detail {
 template <class R, class T>
@@ -86,6 +94,15 @@ FieldRow<R> WholeBox(BoxPlace place, FieldAccess<R, std::int16_t> access, std::s
   return row;
 }
 
+// A 16-bit count box: shows the field in the picture; reads back by CountFromText.
+template <class R>
+FieldRow<R> CountBox(BoxPlace place, FieldAccess<R, std::int16_t> access, std::string picture,
+                     std::int16_t deflt) {
+  FieldRow<R> row = WholeBox<R>(std::move(place), access, std::move(picture), deflt);
+  row.readBack = [access, deflt](R& r, const std::string& text) { access(r) = CountFromText(text, deflt); };
+  return row;
+}
+
 // A text box: shows the field with its blanks trimmed at both ends; reads the text back as
 // typed (not trimmed) into the field's width, blank-filled.
 template <class R>
@@ -111,8 +128,7 @@ FieldRow<R> FlagBox(BoxPlace place, FieldAccess<R, std::string> access, char def
   static_cast<BoxPlace&>(row) = std::move(place);
   row.show = [access](const R& r) { return common::TrimBlanks(field_detail::Get(access, r)); };
   row.readBack = [access, deflt](R& r, const std::string& text) {
-    const std::string upper = common::UpperCase(text);
-    access(r) = (upper == "Y" || upper == "N") ? upper : std::string(1, deflt);
+    access(r) = FlagFromText(text, std::string_view(&deflt, 1));
   };
   row.differs = [access](const R& a, const R& b) {
     return common::CompareText(field_detail::Get(access, a), field_detail::Get(access, b)) != 0;

@@ -82,10 +82,10 @@
 //    cmdPrevious, cmdNext, cmdPrint, cmdExitButton: std::optional, empty where the shape has
 //    none) and the list lstList, under the names of the settings, with their captions; the
 //    screen places them and sets their TabIndex. AddFields creates FieldBoxes(index) on the
-//    form from the field table rows (field_table.h: AmountBox, WholeBox, TextFieldBox,
-//    FlagBox, or a row written by hand; AmountFromText / WholeFromText are the number-box
-//    rule). Controls the screen declares as members come after the pattern's in creation
-//    (drawing) order.
+//    form from the field table rows (field_table.h: AmountBox, WholeBox, CountBox,
+//    TextFieldBox, FlagBox, or a row written by hand; AmountFromText / WholeFromText /
+//    CountFromText are the number-box rules and FlagFromText the flag rule). Controls the
+//    screen declares as members come after the pattern's in creation (drawing) order.
 //
 // 5. The program's start-up touches the form (which loads it), applies the mode and shows it
 //    modeless. Nothing of the screen survives its unload, which hands back to the main

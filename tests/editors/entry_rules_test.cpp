@@ -1,11 +1,10 @@
-// The date check and the number, flag, bank and date box rules, as tables of what is typed
-// and what the record field receives.
+// The date check and the bank and date box rules, as tables of what is typed and what the
+// record field receives (the number and flag rules: tests/record_screen/field_table_test.cpp).
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
-#include "common/currency.h"
 #include "editors/shared/check_date.h"
 #include "editors/shared/entry_rules.h"
 
@@ -48,80 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
         // The year comes from characters 7 to 10; years divisible by 4 have 29 February.
         DateCase{"29/02/1900", "29/02/1900"}, DateCase{"29/02/1995 1996", ""}, DateCase{"29/02/1996 and more", "29/02/1996 and more"}));
 
-struct AmountCase {
-  std::string typed;
-  std::int64_t raw;  // the Currency stored, times 10000
-};
-
-void PrintTo(const AmountCase& c, std::ostream* os) { *os << "\"" << c.typed << "\""; }
-
-class AmountBoxTest : public testing::TestWithParam<AmountCase> {};
-
-TEST_P(AmountBoxTest, StoresPositiveValueElseDefault) {
-  EXPECT_EQ(editors::AmountFromBox(GetParam().typed).Raw(), GetParam().raw)
-      << "typed \"" << GetParam().typed << "\"";
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Amounts, AmountBoxTest,
-    testing::Values(AmountCase{"12.5", 125000}, AmountCase{"  12.50abc", 125000},
-                    AmountCase{"0", 0}, AmountCase{"", 0}, AmountCase{"-5", 0},
-                    AmountCase{"abc", 0}, AmountCase{"7.12345", 71235},
-                    AmountCase{"0.12345", 1235}, AmountCase{"1.23456", 12346},
-                    AmountCase{"0.00004", 0}, AmountCase{"1E30", 0},
-                    AmountCase{"922337203685477", 9223372036854770000}));
-
-TEST(AmountFromBox, DefaultIsTheFieldsOwn) {
-  auto one = common::Currency::FromInt(1);
-  EXPECT_EQ(editors::AmountFromBox("0", one), one);
-  EXPECT_EQ(editors::AmountFromBox("1E40", one), one);
-  EXPECT_EQ(editors::AmountFromBox("2", one), common::Currency::FromInt(2));
-}
-
-struct WholeCase {
-  std::string typed;
-  std::int16_t fallback;
-  std::int16_t stored;
-};
-
-void PrintTo(const WholeCase& c, std::ostream* os) { *os << "\"" << c.typed << "\""; }
-
-class WholeBoxTest : public testing::TestWithParam<WholeCase> {};
-
-TEST_P(WholeBoxTest, RoundsHalvesToEvenAndNeverStoresBelowOne) {
-  EXPECT_EQ(editors::CountFromBox(GetParam().typed, GetParam().fallback), GetParam().stored)
-      << "typed \"" << GetParam().typed << "\"";
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Counts, WholeBoxTest,
-    testing::Values(WholeCase{"3", 1, 3}, WholeCase{"2.5", 1, 2}, WholeCase{"3.5", 1, 4},
-                    WholeCase{"0.5", 1, 1}, WholeCase{"0.4", 1, 1}, WholeCase{"0", 1, 1},
-                    WholeCase{"-4", 1, 1}, WholeCase{"", 1, 1}, WholeCase{"x", 1, 1},
-                    WholeCase{"40", 1, 40}, WholeCase{"32767", 1, 32767},
-                    WholeCase{"32768", 1, 1}, WholeCase{"1E9", 1, 1},
-                    // children: default 0
-                    WholeCase{"0.4", 0, 0}, WholeCase{"2", 0, 2}, WholeCase{"99999", 0, 0}));
-
 struct TextRuleCase {
   std::string typed;
   std::string stored;
 };
 
 void PrintTo(const TextRuleCase& c, std::ostream* os) { *os << "\"" << c.typed << "\""; }
-
-class FlagBoxTest : public testing::TestWithParam<std::tuple<std::string, std::string, std::string>> {};
-
-TEST_P(FlagBoxTest, ExactYOrNElseDefault) {
-  auto [typed, fallback, stored] = GetParam();
-  EXPECT_EQ(editors::FlagFromBox(typed, fallback), stored) << "typed \"" << typed << "\"";
-}
-
-INSTANTIATE_TEST_SUITE_P(Flags, FlagBoxTest,
-                         testing::Values(std::make_tuple("Y", "N", "Y"), std::make_tuple("y", "N", "Y"),
-                                         std::make_tuple("n", "Y", "N"), std::make_tuple(" Y", "N", "N"),
-                                         std::make_tuple("yes", "N", "N"), std::make_tuple("", "Y", "Y"),
-                                         std::make_tuple("X", "Y", "Y"), std::make_tuple("N ", "Y", "Y")));
 
 class BsbRuleTest : public testing::TestWithParam<TextRuleCase> {};
 
