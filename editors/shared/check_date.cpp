@@ -64,6 +64,12 @@ long WholeValue(const std::string& piece) {
   }
 }
 
+bool IsDayMonthYear(std::string_view text) {
+  if (text.size() < 10) return false;
+  return AllDigits(text.substr(0, 2)) && text[2] == '/' && AllDigits(text.substr(3, 2)) &&
+         text[5] == '/' && AllDigits(text.substr(6, 4));
+}
+
 }  // namespace
 
 void CheckDate(std::string& text) {
@@ -86,6 +92,10 @@ void CheckDate(std::string& text) {
     default: break;
   }
   if (daysInMonth == 0 || day < 1 || day > daysInMonth) text.clear();
+  // Every reader of a stored date takes day, month and year by position, so a text that
+  // passed the day test but is not dd/mm/yyyy in its first 10 characters ("12/3/1995x")
+  // is no date either.
+  if (!text.empty() && !IsDayMonthYear(text)) text.clear();
 }
 
 }  // namespace editors

@@ -44,6 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"15/13/1995", ""}, DateCase{"31021995", ""}, DateCase{"29/2/1995", ""},
         DateCase{"", ""}, DateCase{"abc", ""}, DateCase{"1/3/95", ""},
         DateCase{"99999999999", ""}, DateCase{"-1/01/1990", ""},
+        // What passes the day test but is not dd/mm/yyyy by position is no date.
+        DateCase{"12/3/1995x", ""}, DateCase{"01 01 990", ""}, DateCase{"01/01/199x", ""},
         // The year comes from characters 7 to 10; years divisible by 4 have 29 February.
         DateCase{"29/02/1900", "29/02/1900"}, DateCase{"29/02/1995 1996", ""}, DateCase{"29/02/1996 and more", "29/02/1996 and more"}));
 
