@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "common/text.h"
 #include "payrun/dorvilb/dorvilb.h"
@@ -33,6 +34,28 @@ std::size_t At(int k) { return static_cast<std::size_t>(k - 1); }
 bool UpperIs(const std::string& code, std::string_view letter) { return common::UpperCase(code) == letter; }
 
 bool IsOverflow(const dos::DosError& error) { return error.Number() == dos::kOverflow; }
+
+// Runs one part of a display; false when an amount too large to hold cut it short. Only that
+// part is lost: the rest of the form still shows this employee, never what the one shown
+// before left there (which the next store would take for this employee's).
+template <class Part>
+bool ShowPart(Part&& part) {
+  try {
+    part();
+    return true;
+  } catch (const dos::DosError& error) {
+    if (!IsOverflow(error)) throw;
+    return false;
+  }
+}
+
+// A label shown by `show`, or a blank when its figure cannot be worked out (false).
+template <class Show>
+bool ShowOrBlank(forms::Label& label, Show&& show) {
+  if (ShowPart(std::forward<Show>(show))) return true;
+  label.Caption = " ";
+  return false;
+}
 
 // The worked-out amounts of a pay whose calculation could not be finished: none, so that no
 // part-calculated pay is stored, processed or paid.
@@ -306,20 +329,27 @@ void dv32fm14::ShowPayRecord() {
     ClearWorkedOutAmounts(run_.pay);
     overflow = true;
   }
-  try {
-    FillPayForm();
-  } catch (const dos::DosError& error) {
-    if (!IsOverflow(error)) throw;
-    overflow = true;
-    LockForViewMode();  // a display cut short must not leave the pay slips editable
-  }
+  if (!FillPayForm()) overflow = true;
   if (overflow) SayOverflow();
 
   PayFormToRecord();
   SetPayCaption();
 }
 
-void dv32fm14::FillPayForm() {
+bool dv32fm14::FillPayForm() {
+  bool complete = ShowOrBlank(lblAward, [this] { ShowHeader(); });
+  ShowEmploymentType();
+  ShowStatus();
+  complete &= ShowRosteredDaysOff();
+  LockForViewMode();
+  ShowRatesAndHours();
+  ShowAllowances();
+  complete &= ShowAmounts();
+  complete &= ShowOrBlank(lblEmployerSuper, [this] { lblEmployerSuper.Caption = EmployerSuperNote(); });
+  return complete;
+}
+
+void dv32fm14::ShowHeader() {
   const common::EmployeeRecord& e = run_.employee;
   const PayWork& w = run_.work;
   lblFirstName.Caption = e.firstName;
@@ -330,15 +360,6 @@ void dv32fm14::FillPayForm() {
   if (w.PayFrequency == "F") periodHours = run_.award.normalHours + run_.award.normalHours;
   lblAward.Caption = "Award " + common::NumberText(e.awardNumber) + " ie." + common::NumberText(periodHours) +
                      " Hrs.";
-
-  ShowEmploymentType();
-  ShowStatus();
-  ShowRosteredDaysOff();
-  LockForViewMode();
-  ShowRatesAndHours();
-  ShowAllowances();
-  ShowAmounts();
-  lblEmployerSuper.Caption = EmployerSuperNote();
 }
 
 void dv32fm14::LockForViewMode() {
@@ -405,17 +426,20 @@ void dv32fm14::ShowStatus() {
   if (status == "T") show("Terminated", kRed, false);
 }
 
-void dv32fm14::ShowRosteredDaysOff() {
+bool dv32fm14::ShowRosteredDaysOff() {
   const std::string payRdos = common::UpperCase(run_.employee.payRdos);
   const common::TermPayRecord& t = run_.termPay;
+  bool complete = true;
   if (payRdos == "Y") {
     // A leaving employee is paid the rostered-day-off credit whatever the option says.
-    if (t.alPayPost93 + t.lslPayPost93 + t.eligibleTermPay > kZero) {
-      optRDOYes.Value = true;
-      optRDONo.Enabled = false;
-    } else if (!run_.InViewMode()) {
-      optRDONo.Enabled = true;
-    }
+    complete = ShowPart([&] {
+      if (t.alPayPost93 + t.lslPayPost93 + t.eligibleTermPay > kZero) {
+        optRDOYes.Value = true;
+        optRDONo.Enabled = false;
+      } else if (!run_.InViewMode()) {
+        optRDONo.Enabled = true;
+      }
+    });
     if (run_.pay.rdoPay > kZero) {
       optRDOYes.Value = true;
     } else {
@@ -430,6 +454,7 @@ void dv32fm14::ShowRosteredDaysOff() {
     lblRDOPayName.Visible = false;
     lblRDOPay.Visible = false;
   }
+  return complete;
 }
 
 void dv32fm14::ShowRatesAndHours() {
@@ -472,7 +497,7 @@ void dv32fm14::ShowAllowances() {
   }
 }
 
-void dv32fm14::ShowAmounts() {
+bool dv32fm14::ShowAmounts() {
   const PayRecord& p = run_.pay;
   const common::TermPayRecord& t = run_.termPay;
   const PayWork& w = run_.work;
@@ -504,16 +529,22 @@ void dv32fm14::ShowAmounts() {
     FieldBoxes[2].Enabled = true;
   }
 
-  const Currency termination = t.alPayPre93 + t.alBonusPre93 + t.alPayPost93 + t.alBonusPost93 + t.lslPayPre78 +
-                               t.lslPay78To93 + t.lslPayPost93 + t.eligibleTermPay + t.taxFreeRedundancy;
-  lblTermPay.Caption = FormatNumber(termination, kTotalPicture);
+  bool complete = ShowOrBlank(lblTermPay, [&] {
+    lblTermPay.Caption = FormatNumber(t.alPayPre93 + t.alBonusPre93 + t.alPayPost93 + t.alBonusPost93 +
+                                          t.lslPayPre78 + t.lslPay78To93 + t.lslPayPost93 + t.eligibleTermPay +
+                                          t.taxFreeRedundancy,
+                                      kTotalPicture);
+  });
   lblHolLoadPay.Caption = FormatNumber(p.holidayLoadingPay, kTotalPicture);
   lblGrossPay.Caption = FormatNumber(p.grossPay, kTotalPicture);
   lblHECS.Caption = p.hecsAmount > kZero ? "HECS = " + FormatNumber(p.hecsAmount, "$###0.00") : std::string(" ");
-  lblDeductions.Caption =
-      FormatNumber(p.taxPayable + p.unionDues + p.employeeSuper + p.otherDeductions, kTotalPicture);
+  complete &= ShowOrBlank(lblDeductions, [&] {
+    lblDeductions.Caption =
+        FormatNumber(p.taxPayable + p.unionDues + p.employeeSuper + p.otherDeductions, kTotalPicture);
+  });
   lblNetPay.Caption = FormatNumber(p.netPay, kTotalPicture);
   lblRDOPay.Caption = FormatNumber(p.rdoPay, kTotalPicture);
+  return complete;
 }
 
 std::string dv32fm14::EmployerSuperNote() {
@@ -562,9 +593,14 @@ void dv32fm14::SetPayCaption() {
 // ---- leaving ----
 
 void dv32fm14::BeforeExit() {
-  // On the figures of the last calculation: hours typed since then are not counted.
-  PayCalc calc = Calc();
-  TotalHoursError(calc);
+  // On the figures of the last calculation: hours typed since then are not counted. The
+  // warning never stops Exit, and neither does a figure too large for it to work out.
+  if (!ShowPart([this] {
+        PayCalc calc = Calc();
+        TotalHoursError(calc);
+      })) {
+    SayOverflow();
+  }
 }
 
 // ---- the start-up's command ----

@@ -121,16 +121,18 @@ class dv32fm14 : public KeyedRecordScreen<common::PayRecord> {
   static RecordScreenSettings Settings();
   // The calculation over the run's buffers for CurrentEmployee.
   PayCalc Calc();
-  // Steps of ShowPayRecord after the calculation: the form from the buffers.
-  void FillPayForm();
+  // Steps of ShowPayRecord after the calculation: the form from the buffers. False when an
+  // amount too large to hold cut a part of the display short (the other parts still show).
+  bool FillPayForm();
+  void ShowHeader();
   void ShowEmploymentType();
   void ShowStatus();
-  void ShowRosteredDaysOff();
+  bool ShowRosteredDaysOff();
   // View mode: no Record, every field disabled (after the status has enabled them).
   void LockForViewMode();
   void ShowRatesAndHours();
   void ShowAllowances();
-  void ShowAmounts();
+  bool ShowAmounts();
   std::string EmployerSuperNote();
   // A typed amount as stored: its value when above 0, else 0; a value too large for an
   // amount keeps what the field held, after the Overflow message.

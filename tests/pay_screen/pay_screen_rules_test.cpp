@@ -453,6 +453,49 @@ TEST_F(PayScreenRules, ANumberNoAmountCanHoldKeepsWhatTheFieldHeld) {
   EXPECT_EQ(StoredPay(1).unionDues, M(4.5));
 }
 
+TEST_F(PayScreenRules, ADisplayCutShortByAnOverflowShowsAndStoresTheEmployeesOwnInputs) {
+  // Employee 2's termination amounts are too large to add up (a damaged termpay).
+  Employee(2, [](common::EmployeeRecord& e) { e.payRdos = "Y"; });
+  TermPay(2, [](common::TermPayRecord& t) {
+    t.eligibleTermPay = M(5e14);
+    t.lslPayPost93 = M(5e14);
+  });
+  ScreenRun s(Inst(), "{ENTER}");
+  dv32fm14& f = s.Screen();
+  f.StepToNextRecord();
+  EXPECT_EQ(s.MessageTitles(), (std::vector<std::string>{"Calculate Normal Pay|Overflow"}));
+  // Employee 2's own hours and rate, not employee 1's left on the form.
+  EXPECT_EQ(f.FieldBoxes[3].Text(), "76.00");
+  EXPECT_EQ(f.FieldBoxes[8].Text(), "0.00");
+  EXPECT_EQ(f.lblBaseRate.Caption(), "Base Rate $ 20.00");
+  EXPECT_EQ(f.lblGrossPay.Caption(), "$0.00");
+  EXPECT_EQ(f.lblNormPay.Caption(), "$0.00");
+  // The figures that cannot be added up show blank, not the last employee's.
+  EXPECT_EQ(f.lblTermPay.Caption(), " ");
+  EXPECT_EQ(f.lblEmployerSuper.Caption(), " ");
+  f.StepToNextRecord();
+  EXPECT_EQ(StoredPay(2).normalHoursAt[0], M(76));
+  EXPECT_EQ(StoredPay(2).overtimeHoursAt[0], M(0));
+  EXPECT_EQ(StoredPay(1).normalHoursAt[0], M(38));
+}
+
+TEST_F(PayScreenRules, AnOverflowInTheHoursCheckOfExitStillStoresAndHandsBack) {
+  // A damaged award: twice its weekly hours cannot be held.
+  Award([](common::AwardRecord& a) { a.normalHours = M(5e14); });
+  Employee(1, [](common::EmployeeRecord& e) {
+    e.payFrequency = "F";
+    e.payRdos = "Y";
+  });
+  ScreenRun s(Inst(), "{ENTER}");
+  dv32fm14& f = s.Screen();
+  f.FieldBoxes[3].Text = "40";
+  EXPECT_TRUE(s.Keys("{ALT-e}{ENTER}"));
+  EXPECT_EQ(s.ChainedTo(), "dorvi32.exe");
+  EXPECT_EQ(s.MessageTitles(),
+            (std::vector<std::string>{"Calculate Normal Pay|Overflow", "Calculate Normal Pay|Overflow"}));
+  EXPECT_EQ(StoredPay(1).normalHoursAt[0], M(40));
+}
+
 // ---- help ----
 
 TEST_F(PayScreenRules, EveryFieldAndTheRdoOptionsHaveTheirTopicInTheHelpFile) {
