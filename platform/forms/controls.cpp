@@ -224,6 +224,8 @@ void TextBox::ScrollToCaret() {
   int w = TextWidth();
   if (caret < scroll_) scroll_ = caret;
   if (caret >= scroll_ + w) scroll_ = caret - w + 1;
+  // No blank room at the end while text is scrolled off at the start (after deleting).
+  scroll_ = std::min(scroll_, std::max(0, static_cast<int>(Text().size()) - w + 1));
   if (scroll_ < 0) scroll_ = 0;
 }
 

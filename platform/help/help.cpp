@@ -32,6 +32,33 @@ std::string TrimRight(std::string_view s) {
   return std::string(s);
 }
 
+// A line of a topic wrapped at blanks, but never at a blank inside a link: a link split over
+// two lines could not be found again, so it could not be followed.
+std::vector<std::string> WrapKeepingLinks(const std::string& line, int width) {
+  // The blanks inside links stand in for a byte the line does not hold while it wraps.
+  if (line.find(static_cast<char>(kLinkStart)) == std::string::npos) return forms::detail::WrapText(line, width);
+  auto usable = [&](int b) {
+    return b != '\r' && b != '\n' && b != ' ' && b != kLinkStart && b != kLinkEnd &&
+           line.find(static_cast<char>(b)) == std::string::npos;
+  };
+  int stand = 1;
+  while (stand < 256 && !usable(stand)) ++stand;
+  if (stand >= 256) return forms::detail::WrapText(line, width);
+  std::string kept = line;
+  bool inLink = false;
+  for (auto& c : kept) {
+    const auto b = static_cast<std::uint8_t>(c);
+    if (b == kLinkStart) inLink = true;
+    else if (b == kLinkEnd) inLink = false;
+    else if (inLink && c == ' ') c = static_cast<char>(stand);
+  }
+  auto wrapped = forms::detail::WrapText(kept, width);
+  for (auto& l : wrapped)
+    for (auto& c : l)
+      if (static_cast<std::uint8_t>(c) == stand) c = ' ';
+  return wrapped;
+}
+
 // The text of a topic, wrapped to the window, with the links found on each line.
 class HelpView : public forms::Control {
  public:
@@ -48,7 +75,7 @@ class HelpView : public forms::Control {
     lines_.clear();
     links_.clear();
     for (const auto& raw : text) {
-      auto wrapped = forms::detail::WrapText(raw, std::max(1, Width - 1));
+      auto wrapped = WrapKeepingLinks(raw, std::max(1, Width - 1));
       if (wrapped.empty()) wrapped.emplace_back();
       for (auto& l : wrapped) lines_.push_back(std::move(l));
     }

@@ -97,6 +97,14 @@ struct InputEvent {
   int clicks = 1;
 };
 
+// A typed character (a CP850 byte, 32 and above) as its key, the same from every backend:
+// a letter by its capital's code (Shift for a capital), a digit and the blank by their own
+// code, punctuation by the code of the key that types it on the PC keyboard (";" 186,
+// "=" 187, "," 188, "-" 189, "." 190, "/" 191, "`" 192, "[" 219, "\\" 220, "]" 221, "'" 222;
+// the shifted ones with Shift: "(" is '9' with Shift), so that no character reads as an
+// arrow or page key of the same number; any other byte by itself.
+InputEvent CharacterKey(int cp850);
+
 // Mouse pointer shapes (Screen.MousePointer).
 constexpr int kPointerDefault = 0;
 constexpr int kPointerArrow = 1;

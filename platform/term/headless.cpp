@@ -31,9 +31,7 @@ InputEvent CharEvent(int ch) {
     case 8: return KeyEvent(key::Backspace, 0, 8);
     default: break;
   }
-  if (ch >= 'a' && ch <= 'z') return KeyEvent(ch - 'a' + 'A', 0, ch);
-  if (ch >= 'A' && ch <= 'Z') return KeyEvent(ch, kShiftMask, ch);
-  return KeyEvent(ch, 0, ch);
+  return CharacterKey(ch);
 }
 
 std::string Upper(std::string_view s) {
@@ -130,7 +128,7 @@ void AddToken(std::string_view token, std::vector<ScriptStep>& out) {
   if (rest.size() == 1 && shift != 0) {
     // A letter or digit with modifiers: Alt gives no character, Ctrl gives the control code.
     const int ch = static_cast<unsigned char>(token.back());
-    const int upper = std::toupper(ch);
+    const int upper = std::isalpha(ch) ? std::toupper(ch) : CharacterKey(ch).keyCode;
     if ((shift & kAltMask) != 0) {
       out.push_back({false, KeyEvent(upper, shift, 0)});
       return;

@@ -65,11 +65,7 @@ InputEvent Key(int keyCode, int shift, int ascii) {
   return e;
 }
 
-InputEvent CharKey(int cp) {
-  if (cp >= 'a' && cp <= 'z') return Key(cp - 'a' + 'A', 0, cp);
-  if (cp >= 'A' && cp <= 'Z') return Key(cp, kShiftMask, cp);
-  return Key(cp, 0, cp);
-}
+InputEvent CharKey(int cp) { return CharacterKey(cp); }
 
 // The modifier digit of xterm's extended key names (kLFT5 is Ctrl+Left).
 int ShiftOfDigit(int d) {
@@ -85,6 +81,40 @@ int ShiftOfDigit(int d) {
   }
 }
 
+// The function, cursor and editing keys as xterm sends them, plain and with modifiers, for
+// a terminal description that does not name them (TERM=screen inside tmux, which sends
+// Shift+F1 as xterm does): each gets a key code of its own, told in `extended`.
+void DefineXtermKeys(std::map<int, std::pair<int, int>>& extended) {
+  int next = KEY_MAX + 1;
+  auto define = [&](const std::string& seq, int keyCode, int shift) {
+    if (::key_defined(seq.c_str()) != 0) return;  // named already, or part of a longer key
+    if (::define_key(seq.c_str(), next) == OK) extended[next++] = {keyCode, shift};
+  };
+  static const std::pair<char, int> kFinal[] = {{'P', key::F1}, {'Q', key::F2}, {'R', key::F3}, {'S', key::F4},
+                                                {'A', key::Up}, {'B', key::Down}, {'C', key::Right},
+                                                {'D', key::Left}, {'H', key::Home}, {'F', key::End}};
+  static const std::pair<int, int> kTilde[] = {{15, key::F5}, {17, key::F6},     {18, key::F7},    {19, key::F8},
+                                               {20, key::F9}, {21, key::F10},    {23, key::F11},   {24, key::F12},
+                                               {2, key::Insert}, {3, key::Delete}, {5, key::PageUp}, {6, key::PageDown},
+                                               {1, key::Home}, {4, key::End},    {7, key::Home},   {8, key::End}};
+  auto seq = [](const char* lead, int number, int modifier, char final) {
+    std::string s = lead;
+    if (number > 0) s += std::to_string(number);
+    if (modifier > 0) {
+      s += ';';
+      s += std::to_string(modifier);
+    }
+    s += final;
+    return s;
+  };
+  for (int f = 0; f < 4; ++f) define(seq("\x1bO", 0, 0, kFinal[f].first), kFinal[f].second, 0);
+  for (const auto& [n, code] : kTilde) define(seq("\x1b[", n, 0, '~'), code, 0);
+  for (int d = 2; d <= 8; ++d) {
+    for (const auto& [final, code] : kFinal) define(seq("\x1b[", 1, d, final), code, ShiftOfDigit(d));
+    for (const auto& [n, code] : kTilde) define(seq("\x1b[", n, d, '~'), code, ShiftOfDigit(d));
+  }
+}
+
 }  // namespace
 
 struct NcursesBackend::Impl {
@@ -96,6 +126,8 @@ struct NcursesBackend::Impl {
   bool startedRaw = false;
   int escapeDelay = 50;
   bool catchSignals = true;
+  bool signalsArmed = false;
+  bool leftRaw = false;  // LeaveRaw: raw for the next program, not yet given back
   struct sigaction oldActions[3]{};
   ScreenBuffer last{};
   bool lastValid = false;
@@ -202,6 +234,7 @@ NcursesBackend::NcursesBackend(Options options) : impl_(new Impl) {
                                                        {"\x1bOD", KEY_LEFT}, {"\x1bOH", KEY_HOME}, {"\x1bOF", KEY_END}};
   for (const auto& [seq, code] : kPlain)
     if (::key_defined(seq) <= 0) ::define_key(seq, code);
+  DefineXtermKeys(m.extended);
   int h = 0, w = 0;
   getmaxyx(stdscr, h, w);
   tooSmall_ = h < kScreenHeight || w < kScreenWidth;
@@ -213,12 +246,14 @@ NcursesBackend::NcursesBackend(Options options) : impl_(new Impl) {
     sa.sa_handler = OnSignal;
     sigemptyset(&sa.sa_mask);
     for (int i = 0; i < 3; ++i) ::sigaction(kSignals[i], &sa, &m.oldActions[i]);
+    m.signalsArmed = true;
   }
 }
 
 NcursesBackend::~NcursesBackend() {
   if (impl_ == nullptr) return;
-  Restore();
+  // A terminal left raw for the next program stays raw.
+  if (!impl_->leftRaw) Restore();
   if (impl_->screen != nullptr) ::delscreen(impl_->screen);
   std::setlocale(LC_CTYPE, impl_->savedLocale.c_str());
   delete impl_;
@@ -226,16 +261,21 @@ NcursesBackend::~NcursesBackend() {
 
 void NcursesBackend::Restore() {
   Impl& m = *impl_;
-  if (!m.active) return;
+  // After LeaveRaw the terminal is still raw: a chain that could not start the next
+  // program gives it back here all the same.
+  if (!m.active && !m.leftRaw) return;
   m.active = false;
+  m.leftRaw = false;
   NcursesBackend* self = this;
   g_owner.compare_exchange_strong(self, nullptr);
   ::set_term(m.screen);
   ::curs_set(1);
   ::endwin();
   if (m.startedRaw && m.ttyFd >= 0) MakeSane(m.ttyFd);
-  if (m.catchSignals)
+  if (m.signalsArmed) {
     for (int i = 0; i < 3; ++i) ::sigaction(kSignals[i], &m.oldActions[i], nullptr);
+    m.signalsArmed = false;
+  }
 }
 
 void NcursesBackend::LeaveRaw() {
@@ -243,10 +283,13 @@ void NcursesBackend::LeaveRaw() {
   if (!m.active) return;
   ::fflush(m.out);
   m.active = false;
+  m.leftRaw = true;
   NcursesBackend* self = this;
   g_owner.compare_exchange_strong(self, nullptr);
-  if (m.catchSignals)
+  if (m.signalsArmed) {
     for (int i = 0; i < 3; ++i) ::sigaction(kSignals[i], &m.oldActions[i], nullptr);
+    m.signalsArmed = false;
+  }
 }
 
 void NcursesBackend::Suspend() {
@@ -497,12 +540,29 @@ InputEvent NcursesBackend::Read(int timeoutMs) {
       return e;
     }
     const auto n = static_cast<char32_t>(next);
+    if (n == '[' || n == 'O') {
+      // A control sequence that no key is defined for: dropped whole, so that its bytes
+      // are never typed. "[" or "O" alone is Alt+"[" or Alt+Shift+O.
+      wint_t b = 0;
+      int rb = ::wget_wch(stdscr, &b);
+      if (rb == OK) {
+        while (rb == OK && b >= 0x20 && b <= 0x3F) rb = ::wget_wch(stdscr, &b);
+        if (rb == OK && !(b >= 0x40 && b <= 0x7E)) ::unget_wch(static_cast<wchar_t>(b));
+        else if (rb == KEY_CODE_YES) ::ungetch(static_cast<int>(b));
+        return {};
+      }
+      if (rb == KEY_CODE_YES) ::ungetch(static_cast<int>(b));
+    }
     if (n == 27) {
       ::unget_wch(static_cast<wchar_t>(27));
       return Key(key::Escape, 0, 27);
     }
     int cp = n < 0x80 ? static_cast<int>(n) : UnicodeToCp850(n);
-    if (cp < 32) return Key(key::Escape, 0, 27);
+    if (cp < 32) {
+      // No Alt+key: the Esc, then that key (Tab, Enter, ...) at the next read.
+      if (n < 0x80) ::unget_wch(static_cast<wchar_t>(n));
+      return Key(key::Escape, 0, 27);
+    }
     InputEvent e = CharKey(cp);
     e.shift |= kAltMask;
     e.ascii = 0;

@@ -34,9 +34,11 @@ class NcursesBackend : public Backend {
   void Resume() override;
   void Beep() override;
 
-  // Gives the terminal back as it was (idempotent).
+  // Gives the terminal back as it was (idempotent), also after LeaveRaw (the next program
+  // could not be started).
   void Restore();
-  // Leaves the terminal raw and the screen as it is, for the next program of a chain.
+  // Leaves the terminal raw and the screen as it is, for the next program of a chain; the
+  // destructor then leaves it so.
   void LeaveRaw();
   bool TooSmall() const { return tooSmall_; }
   int Colours() const { return colours_; }

@@ -177,6 +177,27 @@ TEST_F(HeadlessTest, ClickPlacesTheCaretInAFocusedTextBox) {
   EXPECT_TRUE(hs().Backend().CursorNow().visible);
 }
 
+// A text longer than its box scrolls with the caret; once deleting makes it shorter again,
+// the box shows as much of it as fits rather than leaving blanks before the caret.
+TEST_F(HeadlessTest, TextBoxShowsWhatFitsAfterDeletingAScrolledText) {
+  Start("{END}{SNAP}{BS}{BS}{BS}{BS}{BS}{SNAP}{HOME}{END}{BS}{BS}{BS}{BS}{BS}{BS}{BS}{SNAP}{C-F4}");
+  hs().Run([&](platform::System& sys) {
+    forms::Form f(sys.forms, "f");
+    f.Move(0, 0, 40, 5);
+    f.BorderStyle = forms::kBorderNone;
+    forms::TextBox t(f, "t");
+    t.Move(0, 0, 8, 1);
+    t.Text = "abcdefghijklmn";
+    f.Show();
+    sys.forms.Run();
+  });
+  const auto& snaps = hs().Snapshots();
+  ASSERT_EQ(snaps.size(), 3u);
+  EXPECT_EQ(snaps[0].substr(0, 8), "hijklmn ");  // the caret after the last character
+  EXPECT_EQ(snaps[1].substr(0, 8), "cdefghi ");  // "abcdefghi": its end and the caret
+  EXPECT_EQ(snaps[2].substr(0, 8), "ab      ");  // "ab" fits whole
+}
+
 TEST_F(HeadlessTest, FileListBoxListsTheMatchingFilesOfADirectory) {
   std::filesystem::create_directories(dir_.path() / "drives" / "c" / "pay");
   for (const char* n : {"eefile", "awards", "eefile.sav", "EFTDATA.DAT", "codata32"})

@@ -186,6 +186,17 @@ TEST_F(EngineTest, OneOptionIsChosenPerFrame) {
   });
 }
 
+// Typed punctuation is a character, never the arrow or page key of the same number
+// ("(" is not Down, "%" not Left, "!" not Page Up): it moves no option and no list line.
+TEST_F(EngineTest, PunctuationMovesNoOptionAndNoListLine) {
+  RunDemo("{TAB}{TAB}{TAB}{TAB}({TAB}{TAB}{TAB}(!\"$", [&](Demo& fm) {
+    EXPECT_TRUE(fm.optA1.Value());
+    EXPECT_FALSE(fm.optA2.Value());
+    EXPECT_EQ(fm.lstItems.ListIndex(), -1);
+  });
+  EXPECT_EQ(Focuses().back(), "lstItems");
+}
+
 TEST_F(EngineTest, ListRaisesKeyPressForCharacterKeysButNotForArrows) {
   // Focus the list (Shift+Tab from the first field), move with the arrows, then keys.
   RunDemo("{S-TAB}{DOWN}{DOWN}{UP}{END}{HOME}{DOWN}x{ENTER}{ESC}{BS}", [&](Demo& fm) {

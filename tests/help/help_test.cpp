@@ -101,6 +101,25 @@ TEST_F(HelpTest, LinksAreFollowedAndBackspaceGoesBack) {
   EXPECT_TRUE(SnapHas(1, "The normal hours worked in the pay period."));
 }
 
+// A line longer than the window wraps at blanks, but never inside a link: the third link
+// of this line stands where the wrap falls and is still followed as one link.
+TEST_F(HelpTest, ALinkWhereALongLineWrapsIsKeptWholeAndFollowed) {
+  std::ofstream(dir_.path() / "dorvi32.HLP", std::ios::binary)
+      << ".TOPIC:\r\nRecord Command Button\r\n"
+         "See also: \x11Previous Command Button\x10  \x11Next Command Button\x10  \x11" "Exit Command Button\x10\r\n"
+         ".TOPIC:\r\nPrevious Command Button\r\nThe record before.\r\n"
+         ".TOPIC:\r\nNext Command Button\r\nThe record after.\r\n"
+         ".TOPIC:\r\nExit Command Button\r\nLeaves the screen.\r\n";
+  Start("{SNAP}{TAB}{TAB}{ENTER}{SNAP}{ESC}");
+  hs().Run([&](platform::System& sys) {
+    bool ok = false;
+    sys.help.HelpRegister("dorvi32.HLP", ok);
+    sys.help.HelpShowTopic("Record Command Button");
+  });
+  EXPECT_TRUE(SnapHas(0, "\x11" "Exit Command Button\x10"));
+  EXPECT_TRUE(SnapHas(1, "Leaves the screen.")) << hs().Snapshots().at(1);
+}
+
 TEST_F(HelpTest, UnknownTopicSaysSo) {
   WriteFile();
   Start("{SNAP}{ESC}");

@@ -38,7 +38,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Token{"{DEL}", 46, 0, 0}, Token{"{UP}", 38, 0, 0}, Token{"{PGDN}", 34, 0, 0},
                       Token{"{SPACE}", 32, 0, 32}, Token{"{F1}", 112, 0, 0}, Token{"{S-F1}", 112, 1, 0},
                       Token{"{C-S-F1}", 112, 3, 0}, Token{"{F12}", 123, 0, 0}, Token{"{ALT-x}", 'X', 4, 0},
-                      Token{"{CTRL-c}", 'C', 2, 3}, Token{"{S-LEFT}", 37, 1, 0}, Token{"{{", '{', 0, '{'}));
+                      Token{"{CTRL-c}", 'C', 2, 3}, Token{"{S-LEFT}", 37, 1, 0}, Token{"{{", 219, 1, '{'},
+                      // Punctuation by the key that types it: never an arrow or page key.
+                      Token{"(", '9', 1, '('}, Token{"%", '5', 1, '%'}, Token{"!", '1', 1, '!'},
+                      Token{".", 190, 0, '.'}, Token{"-", 189, 0, '-'}, Token{"/", 191, 0, '/'},
+                      Token{"'", 222, 0, '\''}, Token{" ", 32, 0, 32}));
 
 TEST(KeyScript, SnapshotsAndMouse) {
   auto steps = term::ParseKeyScript("x{SNAP}{DCLICK 5,10}");

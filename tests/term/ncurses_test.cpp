@@ -79,15 +79,26 @@ class Pty {
   int slave = -1;
 };
 
+// The next event within a second, else none: a key lost fails the test instead of
+// waiting for ever.
+InputEvent ReadWithin(term::NcursesBackend& backend) {
+  for (int i = 0; i < 100; ++i) {
+    InputEvent e = backend.PollEvent();
+    if (e.kind != InputEvent::Kind::None) return e;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return {};
+}
+
 class NcursesTest : public ::testing::Test {
  protected:
-  void Open(Pty& pty) {
+  void Open(Pty& pty, const char* terminalType = "xterm-256color") {
     in_ = ::fdopen(::dup(pty.slave), "r");
     out_ = ::fdopen(::dup(pty.slave), "w");
     term::NcursesBackend::Options o;
     o.in = in_;
     o.out = out_;
-    o.terminalType = "xterm-256color";
+    o.terminalType = terminalType;
     o.catchSignals = false;
     backend_ = std::make_unique<term::NcursesBackend>(o);
     pty.Drain(50);
@@ -145,6 +156,42 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"é", 0x82, 0, 0x82},    // UTF-8 to CP850
                       KeyCase{"Û", 0xEA, 0, 0xEA}));
 
+// A terminal description without the modified keys (TERM=screen inside tmux) while the
+// terminal sends them as xterm does: Shift+F1 and the like still decode, and a sequence
+// that no key has is dropped whole, never typed into a field as "1;2P".
+class NcursesScreenKeys : public NcursesTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(NcursesScreenKeys, Decoded) {
+  Pty pty;
+  try {
+    Open(pty, "screen");
+  } catch (const term::TerminalError&) {
+    GTEST_SKIP() << "no terminal description \"screen\"";
+  }
+  const KeyCase& c = GetParam();
+  pty.Send(std::string(c.bytes) + "a");
+  InputEvent e = ReadWithin(*backend_);
+  EXPECT_EQ(e.kind, InputEvent::Kind::Key);
+  EXPECT_EQ(e.keyCode, c.keyCode);
+  EXPECT_EQ(e.shift, c.shift);
+  EXPECT_EQ(e.ascii, c.ascii);
+  if (c.keyCode != 'A') {
+    EXPECT_EQ(ReadWithin(*backend_).ascii, 'a');
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screen, NcursesScreenKeys,
+    ::testing::Values(KeyCase{"\x1b[1;2P", 112, 1, 0},   // Shift+F1
+                      KeyCase{"\x1b[1;6P", 112, 3, 0},   // Ctrl+Shift+F1
+                      KeyCase{"\x1b[1;5S", 115, 2, 0},   // Ctrl+F4
+                      KeyCase{"\x1b[21;2~", 121, 1, 0},  // Shift+F10
+                      KeyCase{"\x1b[1;5D", 37, 2, 0},    // Ctrl+Left
+                      KeyCase{"\x1b[1;2H", 36, 1, 0},    // Shift+Home
+                      KeyCase{"\x1b[3;5~", 46, 2, 0},    // Ctrl+Delete
+                      KeyCase{"\x1b[99;9z", 'A', 0, 'a'}  // no key: dropped, the "a" after it comes
+                      ));
+
 TEST_F(NcursesTest, Utf8WithoutACp850CodeIsDropped) {
   Pty pty;
   Open(pty);
@@ -153,6 +200,23 @@ TEST_F(NcursesTest, Utf8WithoutACp850CodeIsDropped) {
   EXPECT_EQ(e.ascii, 0xEA);
   e = backend_->ReadEvent();
   EXPECT_EQ(e.ascii, 'a');
+}
+
+// Esc and the key after it in one burst (a quick typist, a pasted script): a key that no
+// Alt+key can be made of is a key of its own, after the Esc.
+TEST_F(NcursesTest, EscFollowedAtOnceByAControlKeyKeepsThatKey) {
+  Pty pty;
+  Open(pty);
+  for (const char* bytes : {"\x1b\t", "\x1b\r", "\x1b\b"}) {
+    pty.Send(bytes);
+    InputEvent e = backend_->ReadEvent();
+    EXPECT_EQ(e.keyCode, 27);
+    EXPECT_EQ(e.ascii, 27);
+    e = ReadWithin(*backend_);
+    EXPECT_EQ(e.kind, InputEvent::Kind::Key) << "the key after the Esc was lost";
+    EXPECT_EQ(e.ascii, bytes[1]);
+    EXPECT_EQ(e.shift, 0);
+  }
 }
 
 TEST_F(NcursesTest, XtermMouseClicksAndDoubleClicks) {
@@ -320,6 +384,19 @@ TEST(RunProgram, ChainStartsTheNextProgramWithTheTerminalLeftRaw) {
   EXPECT_EQ(WEXITSTATUS(c.status), 0);
   EXPECT_NE(state.find("-icanon"), std::string::npos) << state;
   EXPECT_NE(state.find("-echo"), std::string::npos) << state;
+}
+
+TEST(RunProgram, TerminalIsRestoredWhenTheProgramChainedToCannotStart) {
+  Pty pty;
+  ASSERT_TRUE(pty.Cooked());
+  Child c = RunChild(pty, [](platform::System& sys) {
+    sys.forms.text.Print("working");
+    sys.dos.Chain("MISSING.exe");
+  });
+  ASSERT_TRUE(WIFEXITED(c.status));
+  EXPECT_EQ(WEXITSTATUS(c.status), 1);
+  EXPECT_NE(c.output.find("Cannot start MISSING.exe"), std::string::npos);
+  EXPECT_TRUE(pty.Cooked());
 }
 
 }  // namespace
