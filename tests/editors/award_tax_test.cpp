@@ -13,21 +13,10 @@
 
 namespace {
 
-using editor_test::Bytes;
-using editor_test::Contains;
-using editor_test::EditorFixture;
-using editor_test::RecordBytes;
-using editor_test::WriteRecordBytes;
-using Outcome = term::RunResult::Outcome;
+using namespace editor_test;
 
 constexpr int kAwardLength = 210;
 constexpr int kTaxLength = 292;
-
-std::string Tabs(int n) {
-  std::string keys;
-  for (int i = 0; i < n; ++i) keys += "{TAB}";
-  return keys;
-}
 
 std::string MoneyBytes(std::int64_t raw) { return Bytes(8).Money(0, raw).str(); }
 

@@ -11,24 +11,13 @@
 
 namespace {
 
-using editor_test::Bytes;
-using editor_test::Contains;
-using editor_test::EditorFixture;
-using editor_test::RecordBytes;
-using editor_test::WriteRecordBytes;
-using Outcome = term::RunResult::Outcome;
+using namespace editor_test;
 
 constexpr int kEmployeeLength = 238;
 constexpr int kOptionStop = -1;
 
 // From the Next button back to box 0: Delete, Exit, then the first box.
 constexpr const char* kFromNextToFirstBox = "{TAB}{TAB}{TAB}";
-
-std::string Tabs(int n) {
-  std::string keys;
-  for (int i = 0; i < n; ++i) keys += "{TAB}";
-  return keys;
-}
 
 // The focus order from box 0 of an active, full-time employee without a Medicare variation
 // (boxes 6, 13 and 24 to 26 are hidden): the tab stops up to the last box.

@@ -64,5 +64,7 @@ class EditorFixture {
 };
 
 bool Contains(std::string_view text, std::string_view part);
+using harness::Tabs;
+using Outcome = term::RunResult::Outcome;
 
 }  // namespace editor_test

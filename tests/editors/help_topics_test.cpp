@@ -17,12 +17,7 @@
 namespace {
 
 using editor_test::EditorFixture;
-
-std::string Tabs(int n) {
-  std::string keys;
-  for (int i = 0; i < n; ++i) keys += "{TAB}";
-  return keys;
-}
+using editor_test::Tabs;
 
 std::set<std::string> NamedTopics(payrun::RecordScreen& form) {
   std::set<std::string> topics{payrun::kSelectTopic, payrun::kRecordTopic, payrun::kPreviousTopic,

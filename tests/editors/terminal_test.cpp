@@ -26,18 +26,7 @@ TEST(EditorsTerminal, TaxScaleBracketTypedRecordedAndBackAtTheMainMenu) {
   const fs::path runDir = root.Path() / "run";
   {
     harness::Tmux tmux(root.Path() / "tmux.sock");
-    ASSERT_TRUE(tmux.StartRunCommand(kSourceDir, kBuildDir, runDir));
-    ASSERT_TRUE(tmux.WaitFor("Set Dorvi System Date")) << tmux.Screen();
-    tmux.Text("15031996");
-    tmux.Keys({"Enter"});
-    ASSERT_TRUE(tmux.WaitFor("Alt = Menu")) << tmux.Screen();
-    tmux.Keys({"M-u"});
-    ASSERT_TRUE(tmux.WaitFor("Initialize Files")) << tmux.Screen();
-    tmux.Text("f");
-    ASSERT_TRUE(tmux.WaitFor("*** WARNING ***")) << tmux.Screen();
-    tmux.Text("y");
-    tmux.Keys({"Enter"});
-    ASSERT_TRUE(tmux.WaitFor("Alt = Menu")) << tmux.Screen();
+    ASSERT_TRUE(tmux.StartInitialised(kSourceDir, kBuildDir, runDir, "15031996"));
 
     // Edit > Tax Scales: scale 1 with the focus in its first limit.
     tmux.Keys({"M-e"});

@@ -19,6 +19,7 @@ using editor_test::Bytes;
 using editor_test::Contains;
 using editor_test::FileBytes;
 using editor_test::RecordBytes;
+using editor_test::Tabs;
 
 // The payroll date, then Utilities > Initialize Files answered y: back at the main menu.
 constexpr const char* kStartAndInitialise = "1031995{ENTER}{ALT-u}fy{ENTER}";
@@ -28,12 +29,6 @@ bool HaveWholeSystem() {
   for (const char* program : {"dorvi32", "dv32_IN", "dv32_EEE", "dv32_ATE"})
     if (harness::Entry(program) == nullptr) return false;
   return true;
-}
-
-std::string Tabs(int n) {
-  std::string keys;
-  for (int i = 0; i < n; ++i) keys += "{TAB}";
-  return keys;
 }
 
 // The boxes of an employee who is terminated, casual and has a Medicare variation, in their

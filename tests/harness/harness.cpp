@@ -275,6 +275,12 @@ std::string FileBytes(const fs::path& path) {
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
+std::string Tabs(int n) {
+  std::string keys;
+  for (int i = 0; i < n; ++i) keys += "{TAB}";
+  return keys;
+}
+
 std::string NameOf(std::string_view text) {
   std::string name;
   for (char c : text) {

@@ -124,8 +124,22 @@ std::vector<std::string> DialogTitles(const term::HeadlessSystem& system);
 // The whole content of a file ("" when it cannot be read).
 std::string FileBytes(const std::filesystem::path& path);
 bool Contains(std::string_view text, std::string_view part);
+// The keys of n Tabs, for a key script.
+std::string Tabs(int n);
 // A test name from a text: its letters and digits ("empty" when it has none).
 std::string NameOf(std::string_view text);
+
+// Record n (from 1) of a data file of a data directory, read and written with its layout.
+template <class R>
+R ReadRecord(const std::filesystem::path& dataDir, const common::DataFile& file, int n) {
+  dos::RecordFile f(dataDir / std::string(file.name), file.recordLength);
+  return R::Decode(f.Read(n));
+}
+template <class R>
+void WriteRecord(const std::filesystem::path& dataDir, const common::DataFile& file, int n, const R& record) {
+  dos::RecordFile f(dataDir / std::string(file.name), file.recordLength);
+  f.Write(n, record.Encode());
+}
 
 // The eleven files that the initialisation writes into a new data directory, with the size
 // each then has.

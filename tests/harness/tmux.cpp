@@ -71,6 +71,35 @@ bool Tmux::StartRunCommand(const fs::path& sourceDir, const fs::path& buildDir, 
                {"DORVI_BUILD=" + buildDir.string(), "DORVI_RUN_DIR=" + runDir.string(), "DORVI_SKIP_BUILD=1"});
 }
 
+testing::AssertionResult Tmux::EnterPayrollDate(std::string_view date) {
+  if (auto shown = Shows("Set Dorvi System Date"); !shown) return shown;
+  if (!date.empty()) Text(date);
+  Keys({"Enter"});
+  return Shows("Alt = Menu");
+}
+
+testing::AssertionResult Tmux::InitializeFiles() {
+  Keys({"M-u"});
+  if (auto shown = Shows("Initialize Files"); !shown) return shown;
+  Text("f");
+  if (auto shown = Shows("*** WARNING ***"); !shown) return shown;
+  Text("y");
+  Keys({"Enter"});
+  return Shows("Alt = Menu");
+}
+
+testing::AssertionResult Tmux::StartInitialised(const fs::path& sourceDir, const fs::path& buildDir,
+                                                const fs::path& runDir, std::string_view date) {
+  if (!StartRunCommand(sourceDir, buildDir, runDir)) return testing::AssertionFailure() << "the run command did not start";
+  if (auto entered = EnterPayrollDate(date); !entered) return entered;
+  return InitializeFiles();
+}
+
+testing::AssertionResult Tmux::Shows(std::string_view text) {
+  if (WaitFor(text)) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "\"" << text << "\" did not show; the screen:\n" << Screen();
+}
+
 std::string Tmux::Screen() { return Command({"capture-pane", "-p", "-t", "dorvi"}).out; }
 
 void Tmux::Keys(const std::vector<std::string>& keys) {

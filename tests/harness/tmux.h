@@ -3,6 +3,8 @@
 // 80 x 25 window, and a program run to its end with its output. Tests that need tmux skip
 // when HaveTmux() is false.
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -40,6 +42,17 @@ class Tmux {
   // its program directory at runDir.
   bool StartRunCommand(const std::filesystem::path& sourceDir, const std::filesystem::path& buildDir,
                        const std::filesystem::path& runDir);
+  // The steps of a new run up to the main window over initialised files; a failure carries the
+  // screen that was showing.
+  // At the date question: the date typed ("" keeps the one offered), Enter, the main window.
+  testing::AssertionResult EnterPayrollDate(std::string_view date);
+  // From the main window: Utilities > Initialize Files answered "y", and the main window again
+  // once dv32_IN has handed back.
+  testing::AssertionResult InitializeFiles();
+  // The run command, then the two steps above.
+  testing::AssertionResult StartInitialised(const std::filesystem::path& sourceDir,
+                                            const std::filesystem::path& buildDir,
+                                            const std::filesystem::path& runDir, std::string_view date);
 
   std::string Screen();
   // Keys by tmux's names ("Enter", "Escape", "M-u", "Tab").
@@ -55,6 +68,8 @@ class Tmux {
   bool WaitDead(std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
  private:
+  // WaitFor as an assertion: when the text does not come, the screen as it stands.
+  testing::AssertionResult Shows(std::string_view text);
   Ran Command(std::vector<std::string> args);
   std::filesystem::path socket_;
 };

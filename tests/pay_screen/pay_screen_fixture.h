@@ -9,8 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,7 +16,6 @@
 
 #include "common/currency.h"
 #include "common/records.h"
-#include "platform/dos/dos.h"
 #include "tests/harness/harness.h"
 
 namespace paysc {
@@ -28,27 +25,15 @@ using common::Currency;
 
 inline Currency M(double value) { return Currency::From(value); }
 
-inline bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
-
-inline std::string FileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using harness::Contains;
+using harness::FileBytes;
 
 inline constexpr const char* kTradingName = "Riverside Joinery";
 inline constexpr const char* kPayrollDate = "15/03/1996";
 
-// Record n of a data file of a data directory.
-template <class R>
-R ReadRecord(const fs::path& dataDir, const common::DataFile& file, int n) {
-  dos::RecordFile f(dataDir / std::string(file.name), file.recordLength);
-  return R::Decode(f.Read(n));
-}
-template <class R>
-void WriteRecord(const fs::path& dataDir, const common::DataFile& file, int n, const R& record) {
-  dos::RecordFile f(dataDir / std::string(file.name), file.recordLength);
-  f.Write(n, record.Encode());
-}
+// Record n of a data file of a data directory, or of an installation's.
+using harness::ReadRecord;
+using harness::WriteRecord;
 template <class R>
 R ReadRecord(const harness::Installation& inst, const common::DataFile& file, int n) {
   return ReadRecord<R>(inst.DataDir(), file, n);

@@ -27,19 +27,8 @@ TEST(PayScreenTerminal, NormalPayFromTheMenuTypedHoursExitAndTheMenuAgain) {
   const fs::path dataDir = runDir / "drives" / "c" / "PAY";
 
   harness::Tmux tmux(root.Path() / "tmux.sock");
-  ASSERT_TRUE(tmux.StartRunCommand(kSourceDir, kBuildDir, runDir));
-  ASSERT_TRUE(tmux.WaitFor("Set Dorvi System Date")) << tmux.Screen();
-  tmux.Text("15031996");
-  tmux.Keys({"Enter"});
-  ASSERT_TRUE(tmux.WaitFor("Alt = Menu")) << tmux.Screen();
-  // Utilities > Initialize Files, then the fixture's records.
-  tmux.Keys({"M-u"});
-  ASSERT_TRUE(tmux.WaitFor("Initialize Files")) << tmux.Screen();
-  tmux.Text("f");
-  ASSERT_TRUE(tmux.WaitFor("*** WARNING ***")) << tmux.Screen();
-  tmux.Text("y");
-  tmux.Keys({"Enter"});
-  ASSERT_TRUE(tmux.WaitFor("Alt = Menu")) << tmux.Screen();
+  // Utilities > Initialize Files after the payroll date, then the fixture's records.
+  ASSERT_TRUE(tmux.StartInitialised(kSourceDir, kBuildDir, runDir, "15031996"));
   ASSERT_EQ(fs::file_size(dataDir / "paypdata"), 99u * common::PayRecord::kLength);
   WriteFixture(dataDir);
 

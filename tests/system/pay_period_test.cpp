@@ -16,7 +16,6 @@
 #include "common/currency.h"
 #include "common/records.h"
 #include "common/text.h"
-#include "platform/dos/dos.h"
 #include "platform/forms/forms.h"
 #include "platform/term/headless.h"
 #include "tests/harness/harness.h"
@@ -27,6 +26,8 @@ namespace fs = std::filesystem;
 using common::Currency;
 using harness::Contains;
 using harness::FileBytes;
+using harness::ReadRecord;
+using harness::Tabs;
 using Outcome = term::RunResult::Outcome;
 using Programs = std::vector<std::string>;
 
@@ -34,12 +35,6 @@ using Programs = std::vector<std::string>;
 constexpr Currency Raw(std::int64_t raw) { return Currency::FromRaw(raw); }
 // An amount in whole cents (666.25 is Cents(66625)).
 constexpr Currency Cents(std::int64_t cents) { return Currency::FromRaw(cents * 100); }
-
-std::string Tabs(int n) {
-  std::string keys;
-  for (int i = 0; i < n; ++i) keys += "{TAB}";
-  return keys;
-}
 
 // ---- the key scripts ----
 
@@ -150,12 +145,6 @@ std::string Changed(const Files& before, const Files& after) {
 const char* const kDataFileNames =
     "allowdat awards codata32 comtddat coytddat eecumdat eefile eemtddat eeytddat paypdata taxfile termpay ";
 
-template <class R>
-R Read(const fs::path& dataDir, const common::DataFile& file, int n) {
-  dos::RecordFile f(dataDir / std::string(file.name), file.recordLength);
-  return R::Decode(f.Read(n));
-}
-
 // Every field of a record as "name value" lines, so that a difference reads as the field's.
 class Lines {
  public:
@@ -217,7 +206,7 @@ std::string Show(const common::AccumRecord& a) {
 // Record n of a data file, shown field by field.
 template <class R>
 std::string Stored(const fs::path& dataDir, const common::DataFile& file, int n) {
-  return Show(Read<R>(dataDir, file, n));
+  return Show(ReadRecord<R>(dataDir, file, n));
 }
 
 // ---- what the weeks should give, worked out by hand ----
@@ -492,14 +481,14 @@ TEST(PayPeriod, SetUpPayProcessBankAndUndoThroughTheMainMenu) {
   ASSERT_EQ(setUp.programs, kWeek1SetUp) << setUp.exhaustedScreen;
   ASSERT_EQ(setUp.Last().outcome, Outcome::Chained) << setUp.Last().errorText;
 
-  EXPECT_EQ(Read<common::EmployeeRecord>(data, common::kEmployeeFile, 1).Encode(), ExpectedWalsh().Encode());
-  EXPECT_EQ(Read<common::EmployeeRecord>(data, common::kEmployeeFile, 2).Encode(), ExpectedNguyen().Encode());
+  EXPECT_EQ(ReadRecord<common::EmployeeRecord>(data, common::kEmployeeFile, 1).Encode(), ExpectedWalsh().Encode());
+  EXPECT_EQ(ReadRecord<common::EmployeeRecord>(data, common::kEmployeeFile, 2).Encode(), ExpectedNguyen().Encode());
   EXPECT_EQ(Stored<common::PayRecord>(data, common::kPayFile, 1), Show(WalshPayWeek1()));
   EXPECT_EQ(Stored<common::PayRecord>(data, common::kPayFile, 2), Show(NguyenPay()));
   EXPECT_EQ(Stored<common::PayRecord>(data, common::kPayFile, 3), Show(common::PayRecord::Initial(3)));
   // No termination pay: each calculation wrote the empty termination record back as it was.
   for (int n : {1, 2}) {
-    EXPECT_EQ(Read<common::TermPayRecord>(data, common::kTermPayFile, n).Encode(),
+    EXPECT_EQ(ReadRecord<common::TermPayRecord>(data, common::kTermPayFile, n).Encode(),
               common::TermPayRecord::Initial(n).Encode());
   }
   {
@@ -528,9 +517,9 @@ TEST(PayPeriod, SetUpPayProcessBankAndUndoThroughTheMainMenu) {
     SCOPED_TRACE(file->name);
     EXPECT_EQ(Stored<common::TotalsRecord>(data, *file, 1), Show(EmployerTotalsWeek1()));
     // The employer's totals are the sums of the stored pays.
-    const auto employer = Read<common::TotalsRecord>(data, *file, 1);
-    const auto one = Read<common::PayRecord>(data, common::kPayFile, 1);
-    const auto two = Read<common::PayRecord>(data, common::kPayFile, 2);
+    const auto employer = ReadRecord<common::TotalsRecord>(data, *file, 1);
+    const auto one = ReadRecord<common::PayRecord>(data, common::kPayFile, 1);
+    const auto two = ReadRecord<common::PayRecord>(data, common::kPayFile, 2);
     EXPECT_EQ(common::NumberText(employer.grossPay), common::NumberText(one.grossPay + two.grossPay));
     EXPECT_EQ(common::NumberText(employer.taxPayable), common::NumberText(one.taxPayable + two.taxPayable));
     EXPECT_EQ(common::NumberText(employer.netPay), common::NumberText(one.netPay + two.netPay));
@@ -608,7 +597,7 @@ TEST(PayPeriod, TheNextWeekWithLeaveProcessesTheWeeklyGroupAndItsUndoKeepsTheFir
   common::EmployeeRecord nguyen = ExpectedNguyen();
   nguyen.bsb = "083-004";
   nguyen.accountNumber = "987654321";
-  EXPECT_EQ(Read<common::EmployeeRecord>(data, common::kEmployeeFile, 2).Encode(), nguyen.Encode());
+  EXPECT_EQ(ReadRecord<common::EmployeeRecord>(data, common::kEmployeeFile, 2).Encode(), nguyen.Encode());
   EXPECT_EQ(Stored<common::PayRecord>(data, common::kPayFile, 1), Show(WalshPayWeek2()));
   EXPECT_EQ(Stored<common::PayRecord>(data, common::kPayFile, 2), Show(NguyenPay())) << "not shown, not stored";
   ASSERT_FALSE(run.System().Snapshots().empty());

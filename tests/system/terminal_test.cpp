@@ -105,16 +105,9 @@ TEST_F(TerminalTest, InitializeFilesChainsToDv32InAndBackAndASecondStartIsRefuse
   EXPECT_EQ(FileBytes(RunDir() / "codata32.reg"), control);
   EXPECT_TRUE(tmux_->WaitFor("Set Dorvi System Date"));
 
-  tmux_->Keys({"Enter"});  // today's date
-  ASSERT_TRUE(tmux_->WaitFor("Alt = Menu")) << tmux_->Screen();
-  tmux_->Keys({"M-u"});
-  ASSERT_TRUE(tmux_->WaitFor("Initialize Files")) << tmux_->Screen();
-  tmux_->Text("f");
-  ASSERT_TRUE(tmux_->WaitFor("*** WARNING ***")) << tmux_->Screen();
-  tmux_->Text("y");
-  tmux_->Keys({"Enter"});
+  ASSERT_TRUE(tmux_->EnterPayrollDate(""));  // today's date
   // dv32_IN hands back: dorvi32 again, straight to the menu (the lock went along the chain).
-  ASSERT_TRUE(tmux_->WaitFor("Alt = Menu")) << tmux_->Screen();
+  ASSERT_TRUE(tmux_->InitializeFiles());
   EXPECT_EQ(fs::file_size(RunDir() / "drives" / "c" / "PAY" / "eefile"), 99u * 238u);
   EXPECT_EQ(fs::file_size(RunDir() / "drives" / "c" / "PAY" / "coytddat"), 246u);
   const Ran third = RunToEnd({(RunDir() / "dorvi32").string()}, RunDir());
