@@ -1,5 +1,8 @@
 #include "common/records.h"
 
+#include <concepts>
+#include <type_traits>
+
 #include "common/fields.h"
 #include "common/text.h"
 
@@ -42,91 +45,315 @@ std::string Fresh(int length) { return std::string(static_cast<std::size_t>(leng
 // The mark followed by "Blank", as the initialisation writes it into a name.
 std::string MarkedBlank() { return std::string(1, EmptyRecordMark) + "Blank"; }
 
+// Each record's layout is listed once, by a Layout over the record (const when encoding) and a
+// visitor: FieldReader fills the fields from the bytes, FieldWriter puts them into the bytes.
+// Offsets are from the visitor's base, so a nested part is laid out by its own Layout at At().
+
+class FieldReader {
+ public:
+  explicit FieldReader(std::string_view bytes, int base = 0) : bytes_(bytes), base_(base) {}
+  FieldReader At(int offset) const { return FieldReader(bytes_, base_ + offset); }
+
+  void Text(int offset, int width, std::string& field) const {
+    field = ReadField(bytes_, base_ + offset, width);
+  }
+  void Bytes(int offset, int width, std::string& field) const {
+    field = ReadBytes(bytes_, base_ + offset, width);
+  }
+  void Amount(int offset, Currency& field) const { field = ReadCurrency(bytes_, base_ + offset); }
+  void Int16(int offset, std::int16_t& field) const { field = ReadInt16(bytes_, base_ + offset); }
+  void Int32(int offset, std::int32_t& field) const { field = ReadInt32(bytes_, base_ + offset); }
+  void Single(int offset, float& field) const { field = ReadSingle(bytes_, base_ + offset); }
+
+ private:
+  std::string_view bytes_;
+  int base_;
+};
+
+class FieldWriter {
+ public:
+  explicit FieldWriter(std::string& bytes, int base = 0) : bytes_(&bytes), base_(base) {}
+  FieldWriter At(int offset) const { return FieldWriter(*bytes_, base_ + offset); }
+
+  void Text(int offset, int width, std::string_view field) const {
+    WriteField(*bytes_, base_ + offset, width, field);
+  }
+  void Bytes(int offset, int width, std::string_view field) const {
+    WriteBytes(*bytes_, base_ + offset, width, field);
+  }
+  void Amount(int offset, Currency field) const { WriteCurrency(*bytes_, base_ + offset, field); }
+  void Int16(int offset, std::int16_t field) const { WriteInt16(*bytes_, base_ + offset, field); }
+  void Int32(int offset, std::int32_t field) const { WriteInt32(*bytes_, base_ + offset, field); }
+  void Single(int offset, float field) const { WriteSingle(*bytes_, base_ + offset, field); }
+
+ private:
+  std::string* bytes_;
+  int base_;
+};
+
+// A record of type R, const or not: a Layout serves both the decode and the encode.
+template <class T, class R>
+concept RecordOf = std::same_as<std::remove_const_t<T>, R>;
+
+// Element k of a repeated field (from 0).
+template <class Array>
+auto& Item(Array& items, int k) {
+  return items[static_cast<std::size_t>(k)];
+}
+
+// The Layout overloads are found at instantiation through the visitor's namespace.
+template <class R>
+R Decoded(std::string_view bytes) {
+  R r;
+  Layout(r, FieldReader(bytes));
+  return r;
+}
+
+template <class R>
+std::string Encoded(const R& r) {
+  std::string bytes = Fresh(R::kLength);
+  Layout(r, FieldWriter(bytes));
+  return bytes;
+}
+
+// ---------------- layouts ----------------
+
+void Layout(RecordOf<EmployeeRecord> auto& r, const auto& v) {
+  v.Text(0, 2, r.key);
+  v.Text(2, 1, r.status);
+  v.Text(3, 15, r.position);
+  v.Text(18, 10, r.firstName);
+  v.Text(28, 10, r.middleName);
+  v.Text(38, 20, r.surname);
+  v.Text(58, 20, r.street);
+  v.Text(78, 15, r.suburb);
+  v.Text(93, 3, r.state);
+  v.Text(96, 4, r.postcode);
+  v.Text(100, 14, r.telephone);
+  v.Text(114, 10, r.birthDate);
+  v.Text(124, 10, r.startDate);
+  v.Text(134, 10, r.terminationDate);
+  v.Text(144, 11, r.taxFileNumber);
+  v.Text(155, 1, r.taxGenExemption);
+  v.Text(156, 1, r.medicareVariation);
+  v.Text(157, 1, r.question9);
+  v.Text(158, 1, r.question11);
+  v.Int16(159, r.children);
+  v.Amount(161, r.rebateClaimed);
+  v.Text(169, 7, r.bsb);
+  v.Text(176, 9, r.accountNumber);
+  v.Text(185, 6, r.eftId);
+  v.Text(191, 10, r.unionName);
+  v.Text(201, 10, r.superFund);
+  v.Text(211, 1, r.employmentType);
+  v.Amount(212, r.hourlyRate);
+  v.Amount(220, r.holidayLoadRate);
+  v.Int16(228, r.awardNumber);
+  v.Text(230, 1, r.payFrequency);
+  v.Int16(231, r.serviceYear);
+  v.Text(233, 1, r.payRdos);
+  v.Text(234, 1, r.companySuper);
+  v.Text(235, 1, r.hecs);
+  v.Bytes(236, 2, r.crlf);
+}
+
+void Layout(RecordOf<AllowanceEntry> auto& e, const auto& v) {
+  v.Text(0, 20, e.name);
+  v.Text(20, 1, e.type);
+  v.Amount(21, e.amount);
+  v.Text(29, 1, e.taxable);
+  v.Text(30, 1, e.superable);
+  v.Text(31, 1, e.holidayPaid);
+}
+
+void Layout(RecordOf<AllowanceRecord> auto& r, const auto& v) {
+  v.Text(0, 2, r.key);
+  for (int k = 0; k < 5; ++k) Layout(Item(r.entries, k), v.At(2 + AllowanceEntry::kLength * k));
+  v.Bytes(162, 2, r.crlf);
+}
+
+void Layout(RecordOf<AccumRecord> auto& r, const auto& v) {
+  v.Text(0, 2, r.key);
+  v.Amount(2, r.hoursSinceUpdate);
+  v.Amount(10, r.absentHoursSinceUpdate);
+  v.Amount(18, r.normalPaySinceUpdate);
+  v.Amount(26, r.annualLeaveCredit);
+  v.Amount(34, r.sickLeaveCredit);
+  v.Amount(42, r.rdoHours);
+  v.Amount(50, r.rdoCredit);
+  v.Bytes(58, 2, r.crlf);
+}
+
+void Layout(RecordOf<PayRecord> auto& r, const auto& v) {
+  v.Text(0, 2, r.key);
+  for (int k = 0; k < 5; ++k) {
+    v.Amount(2 + 8 * k, Item(r.normalHoursAt, k));
+    v.Amount(42 + 8 * k, Item(r.overtimeHoursAt, k));
+    v.Amount(122 + 16 * k, Item(r.allowanceUnits, k));
+    v.Amount(130 + 16 * k, Item(r.allowancePay, k));
+  }
+  v.Amount(82, r.sickHours);
+  v.Amount(90, r.absentHours);
+  v.Amount(98, r.publicHolidayHours);
+  v.Amount(106, r.annualLeaveHours);
+  v.Amount(114, r.alPublicHolidayHours);
+  v.Amount(202, r.normalPay);
+  v.Amount(210, r.sickPay);
+  v.Text(218, 1, r.payRdo);
+  v.Amount(219, r.rdoPay);
+  v.Amount(227, r.preCalcPay);
+  v.Amount(235, r.overtimePay);
+  v.Amount(243, r.holidayPay);
+  v.Amount(251, r.holidayLoadingPay);
+  v.Amount(259, r.publicHolidayPay);
+  v.Amount(267, r.grossPay);
+  v.Amount(275, r.enteredTax);
+  v.Amount(283, r.taxPayable);
+  v.Amount(291, r.hecsAmount);
+  v.Amount(299, r.unionDues);
+  v.Amount(307, r.employeeSuper);
+  v.Amount(315, r.otherDeductions);
+  v.Amount(323, r.netPay);
+  for (int j = 0; j < 11; ++j) v.Int32(331 + 4 * j, Item(r.coinCounts, j));
+  v.Bytes(375, 2, r.crlf);
+}
+
+void Layout(RecordOf<TermPayRecord> auto& r, const auto& v) {
+  v.Text(0, 2, r.key);
+  v.Text(2, 1, r.bonaFideRedundancy);
+  v.Text(3, 1, r.payAlBonus);
+  v.Amount(4, r.alPayPre93);
+  v.Amount(12, r.alBonusPre93);
+  v.Amount(20, r.alPayPost93);
+  v.Amount(28, r.alBonusPost93);
+  v.Amount(36, r.lslPayPre78);
+  v.Amount(44, r.lslPay78To93);
+  v.Amount(52, r.lslPayPost93);
+  v.Amount(60, r.termTaxRate);
+  v.Amount(68, r.eligibleTermPay);
+  v.Amount(76, r.eligibleTermPayTax);
+  v.Amount(84, r.termPayTax);
+  v.Amount(92, r.taxFreeRedundancy);
+  v.Int16(100, r.processedFlag);
+  v.Amount(102, r.unusedLslPayment);
+  v.Single(110, r.unusedLslDays);
+  v.Single(114, r.serviceDaysPost78);
+  v.Single(118, r.serviceDaysPost93);
+  v.Single(122, r.lslDaysUsedPre93);
+  v.Single(126, r.lslDaysUsedPost93);
+  v.Single(130, r.serviceDaysTotal);
+  v.Bytes(134, 2, r.crlf);
+}
+
+void Layout(RecordOf<TotalsRecord> auto& r, const auto& v) {
+  v.Bytes(0, 2, r.key);  // zero bytes in the employer files must stay zero bytes
+  v.Amount(2, r.normalHours);
+  v.Amount(10, r.overtimeHours);
+  v.Amount(18, r.sickHours);
+  v.Amount(26, r.absentHours);
+  v.Amount(34, r.publicHolidayHours);
+  v.Amount(42, r.annualLeaveHours);
+  v.Amount(50, r.normalPay);
+  v.Amount(58, r.sickPay);
+  v.Amount(66, r.rdoPay);
+  v.Amount(74, r.overtimePay);
+  v.Amount(82, r.preCalcPay);
+  for (int k = 0; k < 5; ++k) v.Amount(90 + 8 * k, Item(r.allowancePay, k));
+  v.Amount(130, r.holidayPay);
+  v.Amount(138, r.holidayLoadingPay);
+  v.Amount(146, r.publicHolidayPay);
+  v.Amount(154, r.lsTermPay);
+  v.Amount(162, r.alTermPay);
+  v.Amount(170, r.eligibleTermPay);
+  v.Amount(178, r.grossPay);
+  v.Amount(186, r.taxPayable);
+  v.Amount(194, r.unionDues);
+  v.Amount(202, r.employeeSuper);
+  v.Amount(210, r.employerSuper);
+  v.Amount(218, r.otherDeductions);
+  v.Amount(226, r.netPay);
+  v.Amount(234, r.awardOther);
+  v.Int16(242, r.paysProcessed);
+  v.Bytes(244, 2, r.crlf);
+}
+
+void Layout(RecordOf<AwardRecord> auto& r, const auto& v) {
+  v.Text(0, 2, r.key);
+  v.Text(2, 15, r.name);
+  v.Amount(17, r.normalHours);
+  for (int i = 0; i < 4; ++i) {
+    v.Text(25 + 9 * i, 1, Item(r.noCasualHoliday, i));
+    v.Amount(26 + 9 * i, Item(r.normalRate, i));
+  }
+  for (int i = 0; i < 5; ++i) v.Amount(61 + 8 * i, Item(r.overtimeRate, i));
+  v.Amount(101, r.annualLeaveHours);
+  v.Amount(109, r.leaveLoadingPercent);
+  v.Amount(117, r.termFactor);
+  v.Text(125, 1, r.casualHolidayFixed);
+  for (int i = 0; i < 4; ++i) v.Amount(126 + 8 * i, Item(r.sickHours, i));
+  v.Text(158, 10, r.superFundName);
+  v.Amount(168, r.superPercent);
+  v.Amount(176, r.superDollars);
+  v.Amount(184, r.superMinimum);
+  v.Amount(192, r.otherPercent);
+  v.Amount(200, r.otherDollars);
+  v.Bytes(208, 2, r.crlf);
+}
+
+void Layout(RecordOf<TaxBracket> auto& t, const auto& v) {
+  v.Amount(0, t.limit);
+  v.Amount(8, t.a);
+  v.Amount(16, t.b);
+}
+
+void Layout(RecordOf<TaxScaleRecord> auto& r, const auto& v) {
+  v.Text(0, 2, r.key);
+  for (int i = 0; i < 9; ++i) Layout(Item(r.brackets, i), v.At(2 + TaxBracket::kLength * i));
+  v.Amount(218, r.weeklyEarningsThreshold);
+  v.Amount(226, r.shadeInThreshold);
+  v.Amount(234, r.familyThreshold);
+  v.Amount(242, r.wftDivisor);
+  v.Amount(250, r.additionalChild);
+  v.Amount(258, r.sopMultiplier);
+  v.Amount(266, r.sopDivisor);
+  v.Amount(274, r.wlaFactor);
+  v.Amount(282, r.medicareLevy);
+  v.Bytes(290, 2, r.crlf);
+}
+
+void Layout(RecordOf<EmployerRecord> auto& r, const auto& v) {
+  v.Text(0, 35, r.companyName);
+  v.Text(35, 25, r.tradingName);
+  v.Text(60, 20, r.street);
+  v.Text(80, 15, r.suburb);
+  v.Text(95, 3, r.state);
+  v.Text(98, 4, r.postcode);
+  v.Text(102, 14, r.telephone);
+  v.Text(116, 10, r.groupTaxNumber);
+  v.Text(126, 3, r.bankCode);
+  v.Text(129, 6, r.userNumber);
+  v.Text(135, 7, r.bsb);
+  v.Text(142, 9, r.accountNumber);
+  v.Text(151, 11, r.companyNumber);
+  v.Text(162, 11, r.taxFileNumber);
+}
+
+void Layout(RecordOf<ControlRecord> auto& r, const auto& v) {
+  v.Bytes(0, 60, r.reserved);
+  v.Text(60, 2, r.dataDrive);
+  v.Text(62, 25, r.dataDirectory);
+  v.Int16(87, r.menuChoice);
+  v.Int16(89, r.startFlag);
+  v.Text(91, 10, r.realDate);
+  v.Bytes(101, 25, r.spare);
+}
+
 }  // namespace
 
 // ---------------- EmployeeRecord ----------------
 
-EmployeeRecord EmployeeRecord::Decode(std::string_view b) {
-  EmployeeRecord r;
-  r.key = ReadField(b, 0, 2);
-  r.status = ReadField(b, 2, 1);
-  r.position = ReadField(b, 3, 15);
-  r.firstName = ReadField(b, 18, 10);
-  r.middleName = ReadField(b, 28, 10);
-  r.surname = ReadField(b, 38, 20);
-  r.street = ReadField(b, 58, 20);
-  r.suburb = ReadField(b, 78, 15);
-  r.state = ReadField(b, 93, 3);
-  r.postcode = ReadField(b, 96, 4);
-  r.telephone = ReadField(b, 100, 14);
-  r.birthDate = ReadField(b, 114, 10);
-  r.startDate = ReadField(b, 124, 10);
-  r.terminationDate = ReadField(b, 134, 10);
-  r.taxFileNumber = ReadField(b, 144, 11);
-  r.taxGenExemption = ReadField(b, 155, 1);
-  r.medicareVariation = ReadField(b, 156, 1);
-  r.question9 = ReadField(b, 157, 1);
-  r.question11 = ReadField(b, 158, 1);
-  r.children = ReadInt16(b, 159);
-  r.rebateClaimed = ReadCurrency(b, 161);
-  r.bsb = ReadField(b, 169, 7);
-  r.accountNumber = ReadField(b, 176, 9);
-  r.eftId = ReadField(b, 185, 6);
-  r.unionName = ReadField(b, 191, 10);
-  r.superFund = ReadField(b, 201, 10);
-  r.employmentType = ReadField(b, 211, 1);
-  r.hourlyRate = ReadCurrency(b, 212);
-  r.holidayLoadRate = ReadCurrency(b, 220);
-  r.awardNumber = ReadInt16(b, 228);
-  r.payFrequency = ReadField(b, 230, 1);
-  r.serviceYear = ReadInt16(b, 231);
-  r.payRdos = ReadField(b, 233, 1);
-  r.companySuper = ReadField(b, 234, 1);
-  r.hecs = ReadField(b, 235, 1);
-  r.crlf = ReadBytes(b, 236, 2);
-  return r;
-}
-
-std::string EmployeeRecord::Encode() const {
-  std::string b = Fresh(kLength);
-  WriteField(b, 0, 2, key);
-  WriteField(b, 2, 1, status);
-  WriteField(b, 3, 15, position);
-  WriteField(b, 18, 10, firstName);
-  WriteField(b, 28, 10, middleName);
-  WriteField(b, 38, 20, surname);
-  WriteField(b, 58, 20, street);
-  WriteField(b, 78, 15, suburb);
-  WriteField(b, 93, 3, state);
-  WriteField(b, 96, 4, postcode);
-  WriteField(b, 100, 14, telephone);
-  WriteField(b, 114, 10, birthDate);
-  WriteField(b, 124, 10, startDate);
-  WriteField(b, 134, 10, terminationDate);
-  WriteField(b, 144, 11, taxFileNumber);
-  WriteField(b, 155, 1, taxGenExemption);
-  WriteField(b, 156, 1, medicareVariation);
-  WriteField(b, 157, 1, question9);
-  WriteField(b, 158, 1, question11);
-  WriteInt16(b, 159, children);
-  WriteCurrency(b, 161, rebateClaimed);
-  WriteField(b, 169, 7, bsb);
-  WriteField(b, 176, 9, accountNumber);
-  WriteField(b, 185, 6, eftId);
-  WriteField(b, 191, 10, unionName);
-  WriteField(b, 201, 10, superFund);
-  WriteField(b, 211, 1, employmentType);
-  WriteCurrency(b, 212, hourlyRate);
-  WriteCurrency(b, 220, holidayLoadRate);
-  WriteInt16(b, 228, awardNumber);
-  WriteField(b, 230, 1, payFrequency);
-  WriteInt16(b, 231, serviceYear);
-  WriteField(b, 233, 1, payRdos);
-  WriteField(b, 234, 1, companySuper);
-  WriteField(b, 235, 1, hecs);
-  WriteBytes(b, 236, 2, crlf);
-  return b;
-}
+EmployeeRecord EmployeeRecord::Decode(std::string_view b) { return Decoded<EmployeeRecord>(b); }
+std::string EmployeeRecord::Encode() const { return Encoded(*this); }
 
 EmployeeRecord EmployeeRecord::Initial(int n) {
   EmployeeRecord r;
@@ -178,27 +405,8 @@ EmployeeRecord EmployeeRecord::Deleted(std::string_view keptKey) {
 
 // ---------------- AllowanceRecord ----------------
 
-AllowanceEntry AllowanceEntry::Decode(std::string_view b) {
-  AllowanceEntry e;
-  e.name = ReadField(b, 0, 20);
-  e.type = ReadField(b, 20, 1);
-  e.amount = ReadCurrency(b, 21);
-  e.taxable = ReadField(b, 29, 1);
-  e.superable = ReadField(b, 30, 1);
-  e.holidayPaid = ReadField(b, 31, 1);
-  return e;
-}
-
-std::string AllowanceEntry::Encode() const {
-  std::string b = Fresh(kLength);
-  WriteField(b, 0, 20, name);
-  WriteField(b, 20, 1, type);
-  WriteCurrency(b, 21, amount);
-  WriteField(b, 29, 1, taxable);
-  WriteField(b, 30, 1, superable);
-  WriteField(b, 31, 1, holidayPaid);
-  return b;
-}
+AllowanceEntry AllowanceEntry::Decode(std::string_view b) { return Decoded<AllowanceEntry>(b); }
+std::string AllowanceEntry::Encode() const { return Encoded(*this); }
 
 AllowanceEntry AllowanceEntry::Initial() {
   AllowanceEntry e;
@@ -211,27 +419,8 @@ AllowanceEntry AllowanceEntry::Initial() {
   return e;
 }
 
-AllowanceRecord AllowanceRecord::Decode(std::string_view b) {
-  AllowanceRecord r;
-  r.key = ReadField(b, 0, 2);
-  for (int k = 0; k < 5; ++k) {
-    r.entries[static_cast<std::size_t>(k)] =
-        AllowanceEntry::Decode(ReadBytes(b, 2 + AllowanceEntry::kLength * k, AllowanceEntry::kLength));
-  }
-  r.crlf = ReadBytes(b, 162, 2);
-  return r;
-}
-
-std::string AllowanceRecord::Encode() const {
-  std::string b = Fresh(kLength);
-  WriteField(b, 0, 2, key);
-  for (int k = 0; k < 5; ++k) {
-    WriteBytes(b, 2 + AllowanceEntry::kLength * k, AllowanceEntry::kLength,
-               entries[static_cast<std::size_t>(k)].Encode());
-  }
-  WriteBytes(b, 162, 2, crlf);
-  return b;
-}
+AllowanceRecord AllowanceRecord::Decode(std::string_view b) { return Decoded<AllowanceRecord>(b); }
+std::string AllowanceRecord::Encode() const { return Encoded(*this); }
 
 AllowanceRecord AllowanceRecord::Initial(int n) {
   AllowanceRecord r;
@@ -243,33 +432,8 @@ AllowanceRecord AllowanceRecord::Initial(int n) {
 
 // ---------------- AccumRecord ----------------
 
-AccumRecord AccumRecord::Decode(std::string_view b) {
-  AccumRecord r;
-  r.key = ReadField(b, 0, 2);
-  r.hoursSinceUpdate = ReadCurrency(b, 2);
-  r.absentHoursSinceUpdate = ReadCurrency(b, 10);
-  r.normalPaySinceUpdate = ReadCurrency(b, 18);
-  r.annualLeaveCredit = ReadCurrency(b, 26);
-  r.sickLeaveCredit = ReadCurrency(b, 34);
-  r.rdoHours = ReadCurrency(b, 42);
-  r.rdoCredit = ReadCurrency(b, 50);
-  r.crlf = ReadBytes(b, 58, 2);
-  return r;
-}
-
-std::string AccumRecord::Encode() const {
-  std::string b = Fresh(kLength);
-  WriteField(b, 0, 2, key);
-  WriteCurrency(b, 2, hoursSinceUpdate);
-  WriteCurrency(b, 10, absentHoursSinceUpdate);
-  WriteCurrency(b, 18, normalPaySinceUpdate);
-  WriteCurrency(b, 26, annualLeaveCredit);
-  WriteCurrency(b, 34, sickLeaveCredit);
-  WriteCurrency(b, 42, rdoHours);
-  WriteCurrency(b, 50, rdoCredit);
-  WriteBytes(b, 58, 2, crlf);
-  return b;
-}
+AccumRecord AccumRecord::Decode(std::string_view b) { return Decoded<AccumRecord>(b); }
+std::string AccumRecord::Encode() const { return Encoded(*this); }
 
 AccumRecord AccumRecord::Initial(int n) {
   AccumRecord r;
@@ -280,79 +444,8 @@ AccumRecord AccumRecord::Initial(int n) {
 
 // ---------------- PayRecord ----------------
 
-PayRecord PayRecord::Decode(std::string_view b) {
-  PayRecord r;
-  r.key = ReadField(b, 0, 2);
-  for (int k = 0; k < 5; ++k) {
-    auto i = static_cast<std::size_t>(k);
-    r.normalHoursAt[i] = ReadCurrency(b, 2 + 8 * k);
-    r.overtimeHoursAt[i] = ReadCurrency(b, 42 + 8 * k);
-    r.allowanceUnits[i] = ReadCurrency(b, 122 + 16 * k);
-    r.allowancePay[i] = ReadCurrency(b, 130 + 16 * k);
-  }
-  r.sickHours = ReadCurrency(b, 82);
-  r.absentHours = ReadCurrency(b, 90);
-  r.publicHolidayHours = ReadCurrency(b, 98);
-  r.annualLeaveHours = ReadCurrency(b, 106);
-  r.alPublicHolidayHours = ReadCurrency(b, 114);
-  r.normalPay = ReadCurrency(b, 202);
-  r.sickPay = ReadCurrency(b, 210);
-  r.payRdo = ReadField(b, 218, 1);
-  r.rdoPay = ReadCurrency(b, 219);
-  r.preCalcPay = ReadCurrency(b, 227);
-  r.overtimePay = ReadCurrency(b, 235);
-  r.holidayPay = ReadCurrency(b, 243);
-  r.holidayLoadingPay = ReadCurrency(b, 251);
-  r.publicHolidayPay = ReadCurrency(b, 259);
-  r.grossPay = ReadCurrency(b, 267);
-  r.enteredTax = ReadCurrency(b, 275);
-  r.taxPayable = ReadCurrency(b, 283);
-  r.hecsAmount = ReadCurrency(b, 291);
-  r.unionDues = ReadCurrency(b, 299);
-  r.employeeSuper = ReadCurrency(b, 307);
-  r.otherDeductions = ReadCurrency(b, 315);
-  r.netPay = ReadCurrency(b, 323);
-  for (int j = 0; j < 11; ++j) r.coinCounts[static_cast<std::size_t>(j)] = ReadInt32(b, 331 + 4 * j);
-  r.crlf = ReadBytes(b, 375, 2);
-  return r;
-}
-
-std::string PayRecord::Encode() const {
-  std::string b = Fresh(kLength);
-  WriteField(b, 0, 2, key);
-  for (int k = 0; k < 5; ++k) {
-    auto i = static_cast<std::size_t>(k);
-    WriteCurrency(b, 2 + 8 * k, normalHoursAt[i]);
-    WriteCurrency(b, 42 + 8 * k, overtimeHoursAt[i]);
-    WriteCurrency(b, 122 + 16 * k, allowanceUnits[i]);
-    WriteCurrency(b, 130 + 16 * k, allowancePay[i]);
-  }
-  WriteCurrency(b, 82, sickHours);
-  WriteCurrency(b, 90, absentHours);
-  WriteCurrency(b, 98, publicHolidayHours);
-  WriteCurrency(b, 106, annualLeaveHours);
-  WriteCurrency(b, 114, alPublicHolidayHours);
-  WriteCurrency(b, 202, normalPay);
-  WriteCurrency(b, 210, sickPay);
-  WriteField(b, 218, 1, payRdo);
-  WriteCurrency(b, 219, rdoPay);
-  WriteCurrency(b, 227, preCalcPay);
-  WriteCurrency(b, 235, overtimePay);
-  WriteCurrency(b, 243, holidayPay);
-  WriteCurrency(b, 251, holidayLoadingPay);
-  WriteCurrency(b, 259, publicHolidayPay);
-  WriteCurrency(b, 267, grossPay);
-  WriteCurrency(b, 275, enteredTax);
-  WriteCurrency(b, 283, taxPayable);
-  WriteCurrency(b, 291, hecsAmount);
-  WriteCurrency(b, 299, unionDues);
-  WriteCurrency(b, 307, employeeSuper);
-  WriteCurrency(b, 315, otherDeductions);
-  WriteCurrency(b, 323, netPay);
-  for (int j = 0; j < 11; ++j) WriteInt32(b, 331 + 4 * j, coinCounts[static_cast<std::size_t>(j)]);
-  WriteBytes(b, 375, 2, crlf);
-  return b;
-}
+PayRecord PayRecord::Decode(std::string_view b) { return Decoded<PayRecord>(b); }
+std::string PayRecord::Encode() const { return Encoded(*this); }
 
 PayRecord PayRecord::Initial(int n) {
   PayRecord r;
@@ -364,63 +457,8 @@ PayRecord PayRecord::Initial(int n) {
 
 // ---------------- TermPayRecord ----------------
 
-TermPayRecord TermPayRecord::Decode(std::string_view b) {
-  TermPayRecord r;
-  r.key = ReadField(b, 0, 2);
-  r.bonaFideRedundancy = ReadField(b, 2, 1);
-  r.payAlBonus = ReadField(b, 3, 1);
-  r.alPayPre93 = ReadCurrency(b, 4);
-  r.alBonusPre93 = ReadCurrency(b, 12);
-  r.alPayPost93 = ReadCurrency(b, 20);
-  r.alBonusPost93 = ReadCurrency(b, 28);
-  r.lslPayPre78 = ReadCurrency(b, 36);
-  r.lslPay78To93 = ReadCurrency(b, 44);
-  r.lslPayPost93 = ReadCurrency(b, 52);
-  r.termTaxRate = ReadCurrency(b, 60);
-  r.eligibleTermPay = ReadCurrency(b, 68);
-  r.eligibleTermPayTax = ReadCurrency(b, 76);
-  r.termPayTax = ReadCurrency(b, 84);
-  r.taxFreeRedundancy = ReadCurrency(b, 92);
-  r.processedFlag = ReadInt16(b, 100);
-  r.unusedLslPayment = ReadCurrency(b, 102);
-  r.unusedLslDays = ReadSingle(b, 110);
-  r.serviceDaysPost78 = ReadSingle(b, 114);
-  r.serviceDaysPost93 = ReadSingle(b, 118);
-  r.lslDaysUsedPre93 = ReadSingle(b, 122);
-  r.lslDaysUsedPost93 = ReadSingle(b, 126);
-  r.serviceDaysTotal = ReadSingle(b, 130);
-  r.crlf = ReadBytes(b, 134, 2);
-  return r;
-}
-
-std::string TermPayRecord::Encode() const {
-  std::string b = Fresh(kLength);
-  WriteField(b, 0, 2, key);
-  WriteField(b, 2, 1, bonaFideRedundancy);
-  WriteField(b, 3, 1, payAlBonus);
-  WriteCurrency(b, 4, alPayPre93);
-  WriteCurrency(b, 12, alBonusPre93);
-  WriteCurrency(b, 20, alPayPost93);
-  WriteCurrency(b, 28, alBonusPost93);
-  WriteCurrency(b, 36, lslPayPre78);
-  WriteCurrency(b, 44, lslPay78To93);
-  WriteCurrency(b, 52, lslPayPost93);
-  WriteCurrency(b, 60, termTaxRate);
-  WriteCurrency(b, 68, eligibleTermPay);
-  WriteCurrency(b, 76, eligibleTermPayTax);
-  WriteCurrency(b, 84, termPayTax);
-  WriteCurrency(b, 92, taxFreeRedundancy);
-  WriteInt16(b, 100, processedFlag);
-  WriteCurrency(b, 102, unusedLslPayment);
-  WriteSingle(b, 110, unusedLslDays);
-  WriteSingle(b, 114, serviceDaysPost78);
-  WriteSingle(b, 118, serviceDaysPost93);
-  WriteSingle(b, 122, lslDaysUsedPre93);
-  WriteSingle(b, 126, lslDaysUsedPost93);
-  WriteSingle(b, 130, serviceDaysTotal);
-  WriteBytes(b, 134, 2, crlf);
-  return b;
-}
+TermPayRecord TermPayRecord::Decode(std::string_view b) { return Decoded<TermPayRecord>(b); }
+std::string TermPayRecord::Encode() const { return Encoded(*this); }
 
 TermPayRecord TermPayRecord::Initial(int n) {
   TermPayRecord r;
@@ -434,73 +472,8 @@ TermPayRecord TermPayRecord::Initial(int n) {
 
 // ---------------- TotalsRecord ----------------
 
-TotalsRecord TotalsRecord::Decode(std::string_view b) {
-  TotalsRecord r;
-  r.key = ReadField(b, 0, 2);
-  r.normalHours = ReadCurrency(b, 2);
-  r.overtimeHours = ReadCurrency(b, 10);
-  r.sickHours = ReadCurrency(b, 18);
-  r.absentHours = ReadCurrency(b, 26);
-  r.publicHolidayHours = ReadCurrency(b, 34);
-  r.annualLeaveHours = ReadCurrency(b, 42);
-  r.normalPay = ReadCurrency(b, 50);
-  r.sickPay = ReadCurrency(b, 58);
-  r.rdoPay = ReadCurrency(b, 66);
-  r.overtimePay = ReadCurrency(b, 74);
-  r.preCalcPay = ReadCurrency(b, 82);
-  for (int k = 0; k < 5; ++k) r.allowancePay[static_cast<std::size_t>(k)] = ReadCurrency(b, 90 + 8 * k);
-  r.holidayPay = ReadCurrency(b, 130);
-  r.holidayLoadingPay = ReadCurrency(b, 138);
-  r.publicHolidayPay = ReadCurrency(b, 146);
-  r.lsTermPay = ReadCurrency(b, 154);
-  r.alTermPay = ReadCurrency(b, 162);
-  r.eligibleTermPay = ReadCurrency(b, 170);
-  r.grossPay = ReadCurrency(b, 178);
-  r.taxPayable = ReadCurrency(b, 186);
-  r.unionDues = ReadCurrency(b, 194);
-  r.employeeSuper = ReadCurrency(b, 202);
-  r.employerSuper = ReadCurrency(b, 210);
-  r.otherDeductions = ReadCurrency(b, 218);
-  r.netPay = ReadCurrency(b, 226);
-  r.awardOther = ReadCurrency(b, 234);
-  r.paysProcessed = ReadInt16(b, 242);
-  r.crlf = ReadBytes(b, 244, 2);
-  return r;
-}
-
-std::string TotalsRecord::Encode() const {
-  std::string b = Fresh(kLength);
-  WriteBytes(b, 0, 2, key);  // zero bytes in the employer files must stay zero bytes
-  WriteCurrency(b, 2, normalHours);
-  WriteCurrency(b, 10, overtimeHours);
-  WriteCurrency(b, 18, sickHours);
-  WriteCurrency(b, 26, absentHours);
-  WriteCurrency(b, 34, publicHolidayHours);
-  WriteCurrency(b, 42, annualLeaveHours);
-  WriteCurrency(b, 50, normalPay);
-  WriteCurrency(b, 58, sickPay);
-  WriteCurrency(b, 66, rdoPay);
-  WriteCurrency(b, 74, overtimePay);
-  WriteCurrency(b, 82, preCalcPay);
-  for (int k = 0; k < 5; ++k) WriteCurrency(b, 90 + 8 * k, allowancePay[static_cast<std::size_t>(k)]);
-  WriteCurrency(b, 130, holidayPay);
-  WriteCurrency(b, 138, holidayLoadingPay);
-  WriteCurrency(b, 146, publicHolidayPay);
-  WriteCurrency(b, 154, lsTermPay);
-  WriteCurrency(b, 162, alTermPay);
-  WriteCurrency(b, 170, eligibleTermPay);
-  WriteCurrency(b, 178, grossPay);
-  WriteCurrency(b, 186, taxPayable);
-  WriteCurrency(b, 194, unionDues);
-  WriteCurrency(b, 202, employeeSuper);
-  WriteCurrency(b, 210, employerSuper);
-  WriteCurrency(b, 218, otherDeductions);
-  WriteCurrency(b, 226, netPay);
-  WriteCurrency(b, 234, awardOther);
-  WriteInt16(b, 242, paysProcessed);
-  WriteBytes(b, 244, 2, crlf);
-  return b;
-}
+TotalsRecord TotalsRecord::Decode(std::string_view b) { return Decoded<TotalsRecord>(b); }
+std::string TotalsRecord::Encode() const { return Encoded(*this); }
 
 TotalsRecord TotalsRecord::Initial(int n) {
   TotalsRecord r;
@@ -513,55 +486,8 @@ TotalsRecord TotalsRecord::InitialEmployer() { return TotalsRecord{}; }
 
 // ---------------- AwardRecord ----------------
 
-AwardRecord AwardRecord::Decode(std::string_view b) {
-  AwardRecord r;
-  r.key = ReadField(b, 0, 2);
-  r.name = ReadField(b, 2, 15);
-  r.normalHours = ReadCurrency(b, 17);
-  for (int i = 0; i < 4; ++i) {
-    r.noCasualHoliday[static_cast<std::size_t>(i)] = ReadField(b, 25 + 9 * i, 1);
-    r.normalRate[static_cast<std::size_t>(i)] = ReadCurrency(b, 26 + 9 * i);
-  }
-  for (int i = 0; i < 5; ++i) r.overtimeRate[static_cast<std::size_t>(i)] = ReadCurrency(b, 61 + 8 * i);
-  r.annualLeaveHours = ReadCurrency(b, 101);
-  r.leaveLoadingPercent = ReadCurrency(b, 109);
-  r.termFactor = ReadCurrency(b, 117);
-  r.casualHolidayFixed = ReadField(b, 125, 1);
-  for (int i = 0; i < 4; ++i) r.sickHours[static_cast<std::size_t>(i)] = ReadCurrency(b, 126 + 8 * i);
-  r.superFundName = ReadField(b, 158, 10);
-  r.superPercent = ReadCurrency(b, 168);
-  r.superDollars = ReadCurrency(b, 176);
-  r.superMinimum = ReadCurrency(b, 184);
-  r.otherPercent = ReadCurrency(b, 192);
-  r.otherDollars = ReadCurrency(b, 200);
-  r.crlf = ReadBytes(b, 208, 2);
-  return r;
-}
-
-std::string AwardRecord::Encode() const {
-  std::string b = Fresh(kLength);
-  WriteField(b, 0, 2, key);
-  WriteField(b, 2, 15, name);
-  WriteCurrency(b, 17, normalHours);
-  for (int i = 0; i < 4; ++i) {
-    WriteField(b, 25 + 9 * i, 1, noCasualHoliday[static_cast<std::size_t>(i)]);
-    WriteCurrency(b, 26 + 9 * i, normalRate[static_cast<std::size_t>(i)]);
-  }
-  for (int i = 0; i < 5; ++i) WriteCurrency(b, 61 + 8 * i, overtimeRate[static_cast<std::size_t>(i)]);
-  WriteCurrency(b, 101, annualLeaveHours);
-  WriteCurrency(b, 109, leaveLoadingPercent);
-  WriteCurrency(b, 117, termFactor);
-  WriteField(b, 125, 1, casualHolidayFixed);
-  for (int i = 0; i < 4; ++i) WriteCurrency(b, 126 + 8 * i, sickHours[static_cast<std::size_t>(i)]);
-  WriteField(b, 158, 10, superFundName);
-  WriteCurrency(b, 168, superPercent);
-  WriteCurrency(b, 176, superDollars);
-  WriteCurrency(b, 184, superMinimum);
-  WriteCurrency(b, 192, otherPercent);
-  WriteCurrency(b, 200, otherDollars);
-  WriteBytes(b, 208, 2, crlf);
-  return b;
-}
+AwardRecord AwardRecord::Decode(std::string_view b) { return Decoded<AwardRecord>(b); }
+std::string AwardRecord::Encode() const { return Encoded(*this); }
 
 AwardRecord AwardRecord::Initial(int n) {
   AwardRecord r;
@@ -576,49 +502,8 @@ AwardRecord AwardRecord::Initial(int n) {
 
 // ---------------- TaxScaleRecord ----------------
 
-TaxScaleRecord TaxScaleRecord::Decode(std::string_view b) {
-  TaxScaleRecord r;
-  r.key = ReadField(b, 0, 2);
-  for (int i = 0; i < 9; ++i) {
-    auto& t = r.brackets[static_cast<std::size_t>(i)];
-    t.limit = ReadCurrency(b, 2 + 24 * i);
-    t.a = ReadCurrency(b, 10 + 24 * i);
-    t.b = ReadCurrency(b, 18 + 24 * i);
-  }
-  r.weeklyEarningsThreshold = ReadCurrency(b, 218);
-  r.shadeInThreshold = ReadCurrency(b, 226);
-  r.familyThreshold = ReadCurrency(b, 234);
-  r.wftDivisor = ReadCurrency(b, 242);
-  r.additionalChild = ReadCurrency(b, 250);
-  r.sopMultiplier = ReadCurrency(b, 258);
-  r.sopDivisor = ReadCurrency(b, 266);
-  r.wlaFactor = ReadCurrency(b, 274);
-  r.medicareLevy = ReadCurrency(b, 282);
-  r.crlf = ReadBytes(b, 290, 2);
-  return r;
-}
-
-std::string TaxScaleRecord::Encode() const {
-  std::string b = Fresh(kLength);
-  WriteField(b, 0, 2, key);
-  for (int i = 0; i < 9; ++i) {
-    const auto& t = brackets[static_cast<std::size_t>(i)];
-    WriteCurrency(b, 2 + 24 * i, t.limit);
-    WriteCurrency(b, 10 + 24 * i, t.a);
-    WriteCurrency(b, 18 + 24 * i, t.b);
-  }
-  WriteCurrency(b, 218, weeklyEarningsThreshold);
-  WriteCurrency(b, 226, shadeInThreshold);
-  WriteCurrency(b, 234, familyThreshold);
-  WriteCurrency(b, 242, wftDivisor);
-  WriteCurrency(b, 250, additionalChild);
-  WriteCurrency(b, 258, sopMultiplier);
-  WriteCurrency(b, 266, sopDivisor);
-  WriteCurrency(b, 274, wlaFactor);
-  WriteCurrency(b, 282, medicareLevy);
-  WriteBytes(b, 290, 2, crlf);
-  return b;
-}
+TaxScaleRecord TaxScaleRecord::Decode(std::string_view b) { return Decoded<TaxScaleRecord>(b); }
+std::string TaxScaleRecord::Encode() const { return Encoded(*this); }
 
 TaxScaleRecord TaxScaleRecord::Initial(int n) {
   TaxScaleRecord r;
@@ -629,68 +514,12 @@ TaxScaleRecord TaxScaleRecord::Initial(int n) {
 
 // ---------------- EmployerRecord ----------------
 
-EmployerRecord EmployerRecord::Decode(std::string_view b) {
-  EmployerRecord r;
-  r.companyName = ReadField(b, 0, 35);
-  r.tradingName = ReadField(b, 35, 25);
-  r.street = ReadField(b, 60, 20);
-  r.suburb = ReadField(b, 80, 15);
-  r.state = ReadField(b, 95, 3);
-  r.postcode = ReadField(b, 98, 4);
-  r.telephone = ReadField(b, 102, 14);
-  r.groupTaxNumber = ReadField(b, 116, 10);
-  r.bankCode = ReadField(b, 126, 3);
-  r.userNumber = ReadField(b, 129, 6);
-  r.bsb = ReadField(b, 135, 7);
-  r.accountNumber = ReadField(b, 142, 9);
-  r.companyNumber = ReadField(b, 151, 11);
-  r.taxFileNumber = ReadField(b, 162, 11);
-  return r;
-}
-
-std::string EmployerRecord::Encode() const {
-  std::string b = Fresh(kLength);
-  WriteField(b, 0, 35, companyName);
-  WriteField(b, 35, 25, tradingName);
-  WriteField(b, 60, 20, street);
-  WriteField(b, 80, 15, suburb);
-  WriteField(b, 95, 3, state);
-  WriteField(b, 98, 4, postcode);
-  WriteField(b, 102, 14, telephone);
-  WriteField(b, 116, 10, groupTaxNumber);
-  WriteField(b, 126, 3, bankCode);
-  WriteField(b, 129, 6, userNumber);
-  WriteField(b, 135, 7, bsb);
-  WriteField(b, 142, 9, accountNumber);
-  WriteField(b, 151, 11, companyNumber);
-  WriteField(b, 162, 11, taxFileNumber);
-  return b;
-}
+EmployerRecord EmployerRecord::Decode(std::string_view b) { return Decoded<EmployerRecord>(b); }
+std::string EmployerRecord::Encode() const { return Encoded(*this); }
 
 // ---------------- ControlRecord ----------------
 
-ControlRecord ControlRecord::Decode(std::string_view b) {
-  ControlRecord r;
-  r.reserved = ReadBytes(b, 0, 60);
-  r.dataDrive = ReadField(b, 60, 2);
-  r.dataDirectory = ReadField(b, 62, 25);
-  r.menuChoice = ReadInt16(b, 87);
-  r.startFlag = ReadInt16(b, 89);
-  r.realDate = ReadField(b, 91, 10);
-  r.spare = ReadBytes(b, 101, 25);
-  return r;
-}
-
-std::string ControlRecord::Encode() const {
-  std::string b = Fresh(kLength);
-  WriteBytes(b, 0, 60, reserved);
-  WriteField(b, 60, 2, dataDrive);
-  WriteField(b, 62, 25, dataDirectory);
-  WriteInt16(b, 87, menuChoice);
-  WriteInt16(b, 89, startFlag);
-  WriteField(b, 91, 10, realDate);
-  WriteBytes(b, 101, 25, spare);
-  return b;
-}
+ControlRecord ControlRecord::Decode(std::string_view b) { return Decoded<ControlRecord>(b); }
+std::string ControlRecord::Encode() const { return Encoded(*this); }
 
 }  // namespace common
