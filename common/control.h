@@ -1,15 +1,14 @@
 #pragma once
 // The control record "codata32.reg" and the hand-over between the main program and the
 // sub-programs: the values every program takes from it (DataPath, PayrollDate,
-// DisplayDirectory), the main program's PostMenuChoice, and the sub-programs' AcceptHandOver
-// and ReturnToMain. The control file is opened around every access and never kept open.
+// DisplayDirectory), the main program's PostMenuChoice and the initialisation mark; the
+// sub-programs' AcceptHandOver and ReturnToMain are in screens/hand_over.h. The control file is opened around every access and never kept open.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "common/records.h"
-#include "platform/system.h"
 
 namespace dos { class Dos; }
 
@@ -48,7 +47,7 @@ void WriteControlRecord(dos::Dos& dos, const ControlRecord& control);
 
 // The main program: writes the code and the start flag -2 into its copy of the control record
 // and writes the copy as record 1, without reading the record again.
-void PostMenuChoice(platform::System& sys, ControlRecord& mainCopy, int code);
+void PostMenuChoice(dos::Dos& dos, ControlRecord& mainCopy, int code);
 
 // What a sub-program takes from an accepted hand-over.
 struct HandOver {
@@ -60,24 +59,9 @@ struct HandOver {
   std::string displayDirectory;  // DisplayDirectory
 };
 
-// The first step of every sub-program. Refused (not started by the main program, or started a
-// second time): writes the start flag 0, prints the refusal on the plain text screen and ends
-// the program (dos End: throws dos::EndRequest). Accepted: writes the start flag 0 at once and
-// returns the hand-over.
-HandOver AcceptHandOver(platform::System& sys);
-
-// Marks the control record handed back (menuChoice -1), closes every file and starts the main
-// program. Never returns (throws dos::ChainRequest).
-[[noreturn]] void ReturnToMain(platform::System& sys);
-
 // ---- the initialisation test ----
 
 // True when a record's first two characters are "01": the mark that a file was initialised.
 bool IsInitialisedRecord(std::string_view record);
-
-// The initialisation test of a screen, on its open key file: returns when record 1 has the key
-// "01"; otherwise closes every file, shows "Data file not Initialized." and returns to the main
-// program (never returns to the caller).
-void CheckDataInitialised(platform::System& sys, int keyFileNumber);
 
 }  // namespace common

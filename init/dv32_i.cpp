@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/text.h"
+#include "screens/hand_over.h"
 #include "platform/dos/dos.h"
 #include "platform/forms/forms.h"
 
@@ -11,11 +12,11 @@ namespace init {
 void InitializationMain(platform::System& system) {
   Initialization run(system);
   StartInitialization(run);
-  common::ReturnToMain(system);
+  screens::ReturnToMain(system);
 }
 
 void StartInitialization(Initialization& run) {
-  run.handOver = common::AcceptHandOver(run.sys);
+  run.handOver = screens::AcceptHandOver(run.sys);
   if (run.handOver.commandCode == kInitializeFiles) InitializeDataFiles(run);
 }
 

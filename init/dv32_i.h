@@ -6,7 +6,7 @@
 
 #include "common/control.h"
 #include "common/records.h"
-#include "platform/system.h"
+#include "platform/runtime/system.h"
 
 namespace init {
 

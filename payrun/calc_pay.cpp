@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "common/text.h"
-#include "payrun/dorvilb/dorvilb.h"
+#include "common/money/dorvilb.h"
 #include "payrun/hours_check.h"
 #include "payrun/pay_tax.h"
 #include "platform/dos/dos.h"
@@ -85,9 +85,9 @@ void TakeTerminationIntoPay(PayCalc& calc) {
   }
   // The loading is taken from the amount before it is rounded.
   t.alBonusPost93 = UpperIs(t.payAlBonus, "Y")
-                        ? RoundToCents(Cur(D(t.alPayPost93) * D(a.leaveLoadingPercent) / 100.0))
+                        ? common::RoundToCents(Cur(D(t.alPayPost93) * D(a.leaveLoadingPercent) / 100.0))
                         : kZero;
-  t.alPayPost93 = RoundToCents(t.alPayPost93);
+  t.alPayPost93 = common::RoundToCents(t.alPayPost93);
   t.processedFlag = 1;
 }
 
@@ -126,14 +126,14 @@ void CalcTerminationTax(PayCalc& calc, bool& taxStepRan) {
   if (lumpSum <= kSmallLumpSum) {
     marginal = Cur(D(t.alPayPost93 + t.alBonusPost93 + t.lslPayPost93) * kSmallLumpSumRate);
   }
-  marginal = RoundToFiveCents(marginal);
-  t.termPayTax = RoundToFiveCents(marginal + t.termPayTax);
+  marginal = common::RoundToFiveCents(marginal);
+  t.termPayTax = common::RoundToFiveCents(marginal + t.termPayTax);
 }
 
 // The notes and coins of the net pay rounded to five cents: $100 ... $1, 50c ... 5c.
 void CountNotesAndCoins(common::PayRecord& p) {
   // The value of the rounded text, taken as the amount it reads as.
-  double value = RoundToFiveCents(p.netPay).ToDouble();
+  double value = common::RoundToFiveCents(p.netPay).ToDouble();
   std::int32_t dollars = common::ToWhole32(std::floor(value));
   std::int16_t cents =
       common::ToWhole16(std::floor((value - static_cast<double>(dollars)) * 100.0 + kHalfCent));
@@ -282,7 +282,7 @@ void CalcEmployeePay(PayCalc& calc, Currency storedGrossAndNet) {
     }
     p.normalPay = normal;
   }
-  p.normalPay = RoundToCents(p.normalPay);
+  p.normalPay = common::RoundToCents(p.normalPay);
 
   // Rostered-day-off pay, with this pay's 5 % accrual.
   Currency weightedHours = Hours(p, 1);
@@ -302,15 +302,15 @@ void CalcEmployeePay(PayCalc& calc, Currency storedGrossAndNet) {
   } else if (e.payRdos == "Y" && t.alPayPost93 + t.lslPayPost93 + t.eligibleTermPay > kZero) {
     rdoPay = creditWithPay * rate;  // a leaving employee takes the whole credit
   }
-  p.rdoPay = RoundToCents(rdoPay);
+  p.rdoPay = common::RoundToCents(rdoPay);
 
-  p.sickPay = RoundToCents(rate * p.sickHours);
+  p.sickPay = common::RoundToCents(rate * p.sickHours);
 
   Currency overtime;
   for (std::size_t k = 0; k < 5; ++k) overtime += (a.overtimeRate[k] * rate) * p.overtimeHoursAt[k];
-  p.overtimePay = RoundToCents(overtime);
+  p.overtimePay = common::RoundToCents(overtime);
 
-  p.publicHolidayPay = RoundToCents((p.publicHolidayHours + p.alPublicHolidayHours) * rate);
+  p.publicHolidayPay = common::RoundToCents((p.publicHolidayHours + p.alPublicHolidayHours) * rate);
 
   // Holiday pay and leave loading, or a casual's holiday loading.
   if (e.employmentType != "C") {
@@ -328,8 +328,8 @@ void CalcEmployeePay(PayCalc& calc, Currency storedGrossAndNet) {
       if (!UpperIs(calc.allowances.entries[k].holidayPaid, "Y") || periodHours == kZero) continue;
       holiday += Cur(D(p.allowancePay[k]) * D(p.annualLeaveHours) / D(periodHours));
     }
-    p.holidayPay = RoundToCents(holiday);
-    p.holidayLoadingPay = RoundToCents(Cur(D(p.holidayPay) * D(a.leaveLoadingPercent) / 100.0));
+    p.holidayPay = common::RoundToCents(holiday);
+    p.holidayLoadingPay = common::RoundToCents(Cur(D(p.holidayPay) * D(a.leaveLoadingPercent) / 100.0));
   } else {
     p.holidayPay = kZero;
     p.holidayLoadingPay = kZero;
@@ -345,7 +345,7 @@ void CalcEmployeePay(PayCalc& calc, Currency storedGrossAndNet) {
       for (int r = 2; r <= 5; ++r) {
         if (a.NoCasualHoliday(r) != "Y") loading += loadRate * Hours(p, r);
       }
-      p.holidayPay = RoundToCents(loading);
+      p.holidayPay = common::RoundToCents(loading);
     }
   }
 
@@ -355,7 +355,7 @@ void CalcEmployeePay(PayCalc& calc, Currency storedGrossAndNet) {
 
   // Gross and taxable gross.
   const Currency fullGross =
-      RoundToCents(p.normalPay + p.overtimePay + p.sickPay + p.rdoPay + p.publicHolidayPay +
+      common::RoundToCents(p.normalPay + p.overtimePay + p.sickPay + p.rdoPay + p.publicHolidayPay +
                    p.holidayPay + p.holidayLoadingPay + p.preCalcPay + AllowanceTotal(p) +
                    w.TerminationTotal);
   Currency taxable = fullGross;
@@ -380,7 +380,7 @@ void CalcEmployeePay(PayCalc& calc, Currency storedGrossAndNet) {
     CalcTerminationTax(calc, taxStepRan);
     terminationTax = t.termPayTax;  // a cleared record no longer charges its old tax
   }
-  w.CalculatedTax = RoundToFiveCents(w.OrdinaryTax + terminationTax);
+  w.CalculatedTax = common::RoundToFiveCents(w.OrdinaryTax + terminationTax);
   calc.dos.Put(calc.termPayFile, calc.currentEmployee, t.Encode());
 
   p.grossPay = fullGross;
@@ -396,7 +396,7 @@ void CalcEmployeePay(PayCalc& calc, Currency storedGrossAndNet) {
 
   p.hecsAmount = taxStepRan ? w.HecsAmount + w.LeaveWeeksHecs + w.LeavePartHecs : kZero;
 
-  p.netPay = RoundToCents(p.grossPay - p.otherDeductions - p.employeeSuper - p.unionDues -
+  p.netPay = common::RoundToCents(p.grossPay - p.otherDeductions - p.employeeSuper - p.unionDues -
                           p.taxPayable);
   CountNotesAndCoins(p);
 

@@ -3,7 +3,8 @@
 #include <string_view>
 
 #include "common/control.h"
-#include "common/not_available.h"
+#include "screens/hand_over.h"
+#include "screens/not_available.h"
 #include "payrun/pay_screen.h"
 #include "payrun/select_ee.h"
 #include "payrun/unprocess_pay.h"
@@ -16,8 +17,8 @@ namespace {
 
 // A command whose screen or routine is not in this version yet: says so and hands back.
 [[noreturn]] void NotAvailableYet(PayRun& run, std::string_view title) {
-  common::ShowNotAvailable(run.sys.forms, title);
-  common::ReturnToMain(run.sys);
+  screens::ShowNotAvailable(run.sys.forms, title);
+  screens::ReturnToMain(run.sys);
 }
 
 }  // namespace
@@ -30,7 +31,7 @@ void PayRunMain(platform::System& system) {
 }
 
 void StartPayRun(PayRun& run) {
-  const common::HandOver handOver = common::AcceptHandOver(run.sys);
+  const common::HandOver handOver = screens::AcceptHandOver(run.sys);
   run.commandCode = handOver.commandCode;
   run.dataPath = handOver.dataPath;
   run.payrollDate = handOver.payrollDate;
@@ -48,13 +49,13 @@ void StartPayRun(PayRun& run) {
       NotAvailableYet(run, "Calculate Termination Pay");
     case kProcessPay:
       ListEmployeesForProcess(run);
-      common::ReturnToMain(run.sys);
+      screens::ReturnToMain(run.sys);
     case kProduceEftFile:
       ListPayGroups(run);
-      common::ReturnToMain(run.sys);
+      screens::ReturnToMain(run.sys);
     case kUnProcessPay:
       UnProcessPay(run, run.sys.forms);
-      common::ReturnToMain(run.sys);
+      screens::ReturnToMain(run.sys);
     case kPaySlipsOnScreen:
       run.viewOnly = -1;
       return ShowPayScreen(run);

@@ -3,7 +3,7 @@
 // program in ControlRecord.menuChoice.
 
 #include "payrun/pay_run.h"
-#include "platform/system.h"
+#include "platform/runtime/system.h"
 
 namespace payrun {
 

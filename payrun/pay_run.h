@@ -10,13 +10,13 @@
 #include <string>
 
 #include "common/records.h"
-#include "payrun/pay_selection.h"
+#include "screens/pay_selection.h"
 #include "payrun/pay_work.h"
 #include "payrun/pay_work.h"
-#include "payrun/record_screen/program_state.h"
+#include "screens/program_state.h"
 #include "payrun/select_ee.h"
 #include "platform/forms/forms.h"
-#include "platform/system.h"
+#include "platform/runtime/system.h"
 
 namespace payrun {
 
@@ -31,15 +31,15 @@ enum CommandCode : std::int16_t {
   kPaySlipsOnScreen = 27,
 };
 
-class PayRun : public ProgramState {
+class PayRun : public screens::ProgramState {
  public:
   explicit PayRun(platform::System& system)
-      : ProgramState(system),
-        selectEE(system.forms, [&system] { return std::make_unique<SelectEE>(system.forms); }) {}
+      : screens::ProgramState(system),
+        selectEE(system.forms, [&system] { return std::make_unique<screens::SelectEE>(system.forms); }) {}
 
   // The pick of SelectEE. The pick also puts its first employee into currentEmployee, which
   // is the same variable in this program.
-  PaySelection selection;
+  screens::PaySelection selection;
 
   // ---- the record buffers, one per record type, shared by the program's modules ----
   common::EmployeeRecord employee;
@@ -57,7 +57,7 @@ class PayRun : public ProgramState {
   PayWork work;
 
   // ---- the forms of the run ----
-  forms::FormHandle<SelectEE> selectEE;  // the pay selection (codes 4 and 6)
+  forms::FormHandle<screens::SelectEE> selectEE;  // the pay selection (codes 4 and 6)
   // The record screen that codes 0, 1, 2 and 27 show modeless; it lives until the run ends,
   // its unload handing back to the main program.
   std::unique_ptr<forms::Form> recordScreen;

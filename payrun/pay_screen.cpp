@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "common/text.h"
-#include "payrun/dorvilb/dorvilb.h"
+#include "common/money/dorvilb.h"
 #include "payrun/hours_check.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_error.h"
@@ -67,10 +67,10 @@ void ClearWorkedOutAmounts(PayRecord& p) {
   p.coinCounts = {};
 }
 
-FieldAccess<PayRecord, Currency> NormalHours(int k) {
+screens::FieldAccess<PayRecord, Currency> NormalHours(int k) {
   return [k](PayRecord& p) -> Currency& { return p.normalHoursAt[At(k)]; };
 }
-FieldAccess<PayRecord, Currency> OvertimeHours(int k) {
+screens::FieldAccess<PayRecord, Currency> OvertimeHours(int k) {
   return [k](PayRecord& p) -> Currency& { return p.overtimeHoursAt[At(k)]; };
 }
 
@@ -84,8 +84,8 @@ std::string_view FrequencyWord(const std::string& payFrequency) {
 
 }  // namespace
 
-RecordScreenSettings dv32fm14::Settings() {
-  RecordScreenSettings s;
+screens::RecordScreenSettings dv32fm14::Settings() {
+  screens::RecordScreenSettings s;
   s.formName = "dv32fm14";
   s.hasPrint = false;
   s.files = {common::kEmployeeFile, common::kPayFile,         common::kAccumFile,
@@ -98,7 +98,7 @@ RecordScreenSettings dv32fm14::Settings() {
   s.viewTitle = "Print Pay Slips";
   s.captionFileWord = "PAYPDATA";
   s.captionTail = " Pay Data @ ";
-  s.store = StoreRule::kAlways;
+  s.store = screens::StoreRule::kAlways;
   s.storeBeforeSelect = true;
   return s;
 }
@@ -115,12 +115,12 @@ dv32fm14::dv32fm14(PayRun& run)
   ForeColor = 0;
 
   // The entry fields, in the order they are read back: 3 to 19, then 0, 1 and 2.
-  auto payBox = [this](BoxPlace place, FieldAccess<PayRecord, Currency> field, std::string_view picture) {
-    FieldRow<PayRecord> row = AmountBox<PayRecord>(std::move(place), field, std::string(picture));
+  auto payBox = [this](screens::BoxPlace place, screens::FieldAccess<PayRecord, Currency> field, std::string_view picture) {
+    screens::FieldRow<PayRecord> row = screens::AmountBox<PayRecord>(std::move(place), field, std::string(picture));
     row.readBack = [this, field](PayRecord& p, const std::string& text) { field(p) = TypedAmount(text, field(p)); };
     return row;
   };
-  FieldTable<PayRecord> rows;
+  screens::FieldTable<PayRecord> rows;
   const char* normalTopics[] = {"Normal Hrs", "Normal Hrs @", "Normal Hrs @", "Normal Hrs @", "Normal Hrs @"};
   const int columns[] = {0, 13, 25, 37, 49};
   const int widths[] = {12, 11, 11, 11, 11};
@@ -136,14 +136,14 @@ dv32fm14::dv32fm14(PayRun& run)
   rows.push_back(payBox({14, 13, 8, 11, 11, "Absent/Unworked Hrs"}, &PayRecord::absentHours, kHoursPicture));
   rows.push_back(payBox({15, 25, 8, 11, 12, "Public Hol Hrs"}, &PayRecord::publicHolidayHours, kHoursPicture));
   // A casual takes no annual leave.
-  FieldRow<PayRecord> annualLeave =
+  screens::FieldRow<PayRecord> annualLeave =
       payBox({16, 37, 8, 11, 13, "Ann Leave Hrs"}, &PayRecord::annualLeaveHours, kHoursPicture);
   annualLeave.readBack = [this](PayRecord& p, const std::string& text) {
     p.annualLeaveHours = UpperIs(run_.employee.employmentType, "C") ? kZero : TypedAmount(text, p.annualLeaveHours);
   };
   rows.push_back(std::move(annualLeave));
   // Public holidays within annual leave only with annual leave hours (stored just before).
-  FieldRow<PayRecord> alPublicHoliday =
+  screens::FieldRow<PayRecord> alPublicHoliday =
       payBox({17, 49, 8, 11, 14, "AL Pub Hol Hrs"}, &PayRecord::alPublicHolidayHours, kHoursPicture);
   alPublicHoliday.readBack = [this](PayRecord& p, const std::string& text) {
     p.alPublicHolidayHours = p.annualLeaveHours > kZero ? TypedAmount(text, p.alPublicHolidayHours) : kZero;
@@ -154,7 +154,7 @@ dv32fm14::dv32fm14(PayRun& run)
   rows.push_back(payBox({0, 25, 10, 11, 17, "EE Super Cont"}, &PayRecord::employeeSuper, kAmountPicture));
   rows.push_back(payBox({1, 37, 10, 11, 18, "Other Deduct"}, &PayRecord::otherDeductions, kAmountPicture));
   // The tax box shows the tax payable; what it holds is read back as the entered tax.
-  FieldRow<PayRecord> tax = payBox({2, 49, 10, 11, 19, "Tax Payable"}, &PayRecord::taxPayable, kTaxPicture);
+  screens::FieldRow<PayRecord> tax = payBox({2, 49, 10, 11, 19, "Tax Payable"}, &PayRecord::taxPayable, kTaxPicture);
   tax.readBack = [this](PayRecord& p, const std::string& text) { p.enteredTax = TypedAmount(text, p.enteredTax); };
   rows.push_back(std::move(tax));
   AddFields(std::move(rows));
@@ -565,7 +565,7 @@ std::string dv32fm14::EmployerSuperNote() {
     if (UpperIs(run_.allowance.entries[At(k)].superable, "Y")) base += p.allowancePay[At(k)];
   }
   Currency super = Currency::From(a.superPercent.ToDouble() * base.ToDouble() / 100) + a.superDollars;
-  super = RoundToCents(super);
+  super = common::RoundToCents(super);
   return "If months earnings " + FormatNumber(a.superMinimum, "$##00.00") + " Co Super to " +
          common::TrimBlanks(a.superFundName) + " this pay is " + FormatNumber(super, "$###0.00");
 }

@@ -16,12 +16,12 @@
 #include "common/records.h"
 #include "payrun/calc_pay.h"
 #include "payrun/pay_run.h"
-#include "payrun/record_screen/record_screen.h"
+#include "screens/record_screen.h"
 #include "platform/forms/forms.h"
 
 namespace payrun {
 
-class dv32fm14 : public KeyedRecordScreen<common::PayRecord> {
+class dv32fm14 : public screens::KeyedRecordScreen<common::PayRecord> {
  public:
   explicit dv32fm14(PayRun& run);
 
@@ -118,7 +118,7 @@ class dv32fm14 : public KeyedRecordScreen<common::PayRecord> {
   void BeforeExit() override;
 
  private:
-  static RecordScreenSettings Settings();
+  static screens::RecordScreenSettings Settings();
   // The calculation over the run's buffers for CurrentEmployee.
   PayCalc Calc();
   // Steps of ShowPayRecord after the calculation: the form from the buffers. False when an

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/text.h"
-#include "payrun/dorvilb/dorvilb.h"
+#include "common/money/dorvilb.h"
 #include "platform/dos/dos.h"
 
 namespace payrun {
@@ -55,7 +55,7 @@ Coefficients FindBracket(const common::TaxScaleRecord& scale, Currency figure) {
 // x x a - b on the whole dollars of the figure plus 99 cents, rounded to five cents.
 Currency BracketTax(const common::TaxScaleRecord& scale, Currency figure) {
   Coefficients c = FindBracket(scale, figure);
-  return RoundToFiveCents(((figure.Int() + kCurrency99) * c.a) - c.b);
+  return common::RoundToFiveCents(((figure.Int() + kCurrency99) * c.a) - c.b);
 }
 
 // The same for the leave tax: formed in floating point from a whole dollar amount and held
@@ -63,7 +63,7 @@ Currency BracketTax(const common::TaxScaleRecord& scale, Currency figure) {
 float LeaveBracketTax(const common::TaxScaleRecord& scale, double wholeDollars) {
   Coefficients c = FindBracket(scale, Cur(wholeDollars));
   float tax = Single(Cur((wholeDollars + kSingle99) * D(c.a)) - c.b);
-  return static_cast<float>(NumberValue(RoundToFiveCents(NumberText(tax))));
+  return static_cast<float>(NumberValue(common::RoundToFiveCents(NumberText(tax))));
 }
 
 bool LeaveBeyondPeriod(const PayWork& w, Currency normalHours) {
@@ -118,7 +118,7 @@ void CalcPeriodTax(PayCalc& calc, std::string_view leaveFlag) {
   if (w.PayFrequency == "F") {
     g = Cur(std::floor(D(g) / 2.0) + kSingle99);
   } else if (w.PayFrequency == "M") {
-    g = RoundToCents(g);
+    g = common::RoundToCents(g);
     if (common::ToWhole16((g - g.Int()) * 100) == 33) g = g + Currency::FromRaw(100);
     g = Cur(std::floor(D(g * 3) / 13.0) + kSingle99);
   }
@@ -144,7 +144,7 @@ void CalcPeriodTax(PayCalc& calc, std::string_view leaveFlag) {
   if (w.PayFrequency == "F") {
     tax = tax * 2;
   } else if (w.PayFrequency == "M") {
-    tax = RoundToFiveCents(Cur(D(tax * 13) / 3.0));
+    tax = common::RoundToFiveCents(Cur(D(tax * 13) / 3.0));
   }
 
   if (e.hecs == "Y") {
@@ -153,7 +153,7 @@ void CalcPeriodTax(PayCalc& calc, std::string_view leaveFlag) {
     w.HecsAmount = kZero;
   }
 
-  Currency total = RoundToFiveCents(Cur(NumberValue(leaveTax)) + tax - periodRebate + w.HecsAmount);
+  Currency total = common::RoundToFiveCents(Cur(NumberValue(leaveTax)) + tax - periodRebate + w.HecsAmount);
   w.CalculatedTax = total < kZero ? kZero : total;
 }
 
@@ -166,7 +166,7 @@ void CalcHecs(PayCalc& calc) {
   } else if (w.PayFrequency == "M") {
     hecs = Cur(D(hecs * 13) / 3.0);
   }
-  hecs = RoundToFiveCents(hecs);
+  hecs = common::RoundToFiveCents(hecs);
   w.HecsAmount = hecs < kZero ? kZero : hecs;
 }
 
@@ -198,7 +198,7 @@ void RebatePerPeriod(PayCalc& calc, Currency& count) {
                   : static_cast<float>(D(count) * annual * kRebateMonthly / kRebateWeeksPerMonth);
   }
   Currency rebate = countRemains ? Cur(D(count) * static_cast<double>(r)) : Cur(static_cast<double>(r));
-  rebate = RoundToCents(RoundToFiveCents(rebate));
+  rebate = common::RoundToCents(common::RoundToFiveCents(rebate));
   count = rebate < kZero ? kZero : rebate;
 }
 
@@ -215,10 +215,10 @@ void MedicareLevyAdjustment(PayCalc& calc, Currency weeklyFigure, std::string_vi
 
   Currency familyThreshold;
   if (UpperIs(e.question9, "Y") && UpperIs(e.question11, "N")) {
-    familyThreshold = RoundToCents(Cur(D(s.familyThreshold) / D(s.wftDivisor)));
+    familyThreshold = common::RoundToCents(Cur(D(s.familyThreshold) / D(s.wftDivisor)));
   } else if (UpperIs(e.question11, "Y")) {
     Currency annual = (s.additionalChild * static_cast<int>(e.children)) + s.familyThreshold;
-    familyThreshold = RoundToCents(Cur(D(annual) / D(s.wftDivisor)));
+    familyThreshold = common::RoundToCents(Cur(D(annual) / D(s.wftDivisor)));
   }
   const Currency shadeOutPoint =
       Cur(std::floor(D(familyThreshold * s.sopMultiplier) / D(s.sopDivisor)));
@@ -237,7 +237,7 @@ void MedicareLevyAdjustment(PayCalc& calc, Currency weeklyFigure, std::string_vi
 
   const double part = NumberValue(multiplier);
   if (adjustment > kZero && part != 0.0) adjustment = Cur(part * D(adjustment));
-  adjustment = RoundToFiveCentsUp(adjustment);
+  adjustment = common::RoundToFiveCentsUp(adjustment);
 
   if (adjustment > kZero) {
     multiplier = NumberText(Cur(NumberValue(taxText)) - adjustment);

@@ -280,11 +280,11 @@ void AccrueLeave(Currency normalHours, EmployeeRecord& employee, AccumRecord& ac
 
 void ProcessPay(PayRun& run, forms::Engine& forms) {
   dos::Dos& dos = run.sys.dos;
-  const PaySelection& selection = run.selection;
+  const screens::PaySelection& selection = run.selection;
   // Employee numbers outside the files' records are never read.
   const int first = std::max<int>(selection.firstEmployee, 1);
   const int last = std::min<int>(selection.lastEmployee, common::LastEmployeeNumber);
-  const bool onePicked = selection.groupCode == kGroupAll && selection.firstEmployee == selection.lastEmployee;
+  const bool onePicked = selection.groupCode == screens::kGroupAll && selection.firstEmployee == selection.lastEmployee;
 
   int count = 0;
   forms.screen.MousePointer = forms::kHourglass;

@@ -1,11 +1,12 @@
 #include "payrun/select_ee.h"
 
 #include "common/control.h"
+#include "screens/hand_over.h"
 #include "common/records.h"
 #include "payrun/eft_file.h"
 #include "payrun/pay_run.h"
 #include "payrun/process_pay.h"
-#include "payrun/record_screen/employee_list.h"
+#include "screens/employee_list.h"
 #include "platform/dos/dos.h"
 
 namespace payrun {
@@ -13,9 +14,9 @@ namespace payrun {
 namespace {
 
 // What a pick of dv32_CAL's list does, by the command code.
-void CarryOutPick(PayRun& run, SelectEE& form, const PaySelection& picked) {
+void CarryOutPick(PayRun& run, screens::SelectEE& form, const screens::PaySelection& picked) {
   run.selection = picked;
-  if (picked.picked != PickKind::kStartFrom) run.currentEmployee = picked.firstEmployee;
+  if (picked.picked != screens::PickKind::kStartFrom) run.currentEmployee = picked.firstEmployee;
   switch (run.commandCode) {
     case kProcessPay:
       form.Unload();
@@ -31,10 +32,10 @@ void CarryOutPick(PayRun& run, SelectEE& form, const PaySelection& picked) {
   }
 }
 
-SelectEE& PrepareSelectEE(PayRun& run) {
-  SelectEE& form = run.selectEE.Get();
-  form.onPick = [&run, &form](const PaySelection& picked) { CarryOutPick(run, form, picked); };
-  form.onCancel = [&run] { common::ReturnToMain(run.sys); };
+screens::SelectEE& PrepareSelectEE(PayRun& run) {
+  screens::SelectEE& form = run.selectEE.Get();
+  form.onPick = [&run, &form](const screens::PaySelection& picked) { CarryOutPick(run, form, picked); };
+  form.onCancel = [&run] { screens::ReturnToMain(run.sys); };
   return form;
 }
 
@@ -43,17 +44,17 @@ SelectEE& PrepareSelectEE(PayRun& run) {
 void ListEmployeesForProcess(PayRun& run) {
   dos::Dos& dos = run.sys.dos;
   const int eefile = dos.Open(run.dataPath + std::string(common::kEmployeeFile.name), common::kEmployeeFile.recordLength);
-  SelectEE& form = PrepareSelectEE(run);
+  screens::SelectEE& form = PrepareSelectEE(run);
   // Processing a pick of no line would read record 0: the list waits for a line.
   form.pickNeedsHighlight = true;
-  if (form.lstEmployee.ListCount() == 0) form.AddEmployeeLines(UsedEmployeeLines(dos, eefile));
+  if (form.lstEmployee.ListCount() == 0) form.AddEmployeeLines(screens::UsedEmployeeLines(dos, eefile));
   form.InsertGroupLines();
   dos.Close(eefile);
   form.Show(forms::kModal);
 }
 
 void ListPayGroups(PayRun& run) {
-  SelectEE& form = PrepareSelectEE(run);
+  screens::SelectEE& form = PrepareSelectEE(run);
   // The bank file takes only the group: a pick of no line gives "ALL".
   form.pickNeedsHighlight = false;
   form.InsertGroupLines();

@@ -1,8 +1,8 @@
 #pragma once
-// dv32_CAL's pay selection: the form SelectEE (payrun/record_screen/select_ee_form.h) filled
+// dv32_CAL's pay selection: the form SelectEE (screens/select_ee_form.h) filled
 // for processing or for the bank file; a pick runs the command, Cancel hands back.
 
-#include "payrun/record_screen/select_ee_form.h"
+#include "screens/select_ee_form.h"
 
 namespace payrun {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The entry of the reports program dv32_PRN.
-#include "platform/system.h"
+#include "platform/runtime/system.h"
 
 namespace reports {
 

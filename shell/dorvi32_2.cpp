@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "common/not_available.h"
+#include "screens/not_available.h"
 #include "platform/dos/dos.h"
 #include "common/control.h"
 #include "shell/shell.h"
@@ -12,7 +12,7 @@ namespace shell {
 void PostMenuChoice(Shell& shell, int code) {
   // The buffer as the program last read and changed it, written without reading the record
   // again.
-  common::PostMenuChoice(shell.sys, shell.control, code);
+  common::PostMenuChoice(shell.sys.dos, shell.control, code);
 }
 
 void StartProgram(Shell& shell, std::string_view executable, bool closeFiles, std::string_view commandTitle) {
@@ -30,7 +30,7 @@ void StartProgram(Shell& shell, std::string_view executable, bool closeFiles, st
 }
 
 void NotAvailable(Shell& shell, std::string_view commandTitle) {
-  common::ShowNotAvailable(shell.sys.forms, commandTitle);
+  screens::ShowNotAvailable(shell.sys.forms, commandTitle);
 }
 
 }  // namespace shell

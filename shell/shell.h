@@ -9,7 +9,7 @@
 
 #include "common/records.h"
 #include "platform/forms/forms.h"
-#include "platform/system.h"
+#include "platform/runtime/system.h"
 
 namespace shell {
 

@@ -4,42 +4,42 @@
 
 #include "common/text.h"
 #include "editors/shared/form_layout.h"
-#include "payrun/record_screen/field_table.h"
+#include "screens/field_table.h"
 #include "platform/dos/dos.h"
 
 namespace editors::ate {
 
 namespace {
 
-using payrun::AmountBox;
+using screens::AmountBox;
 using common::AwardRecord;
 using common::Currency;
-using Row = payrun::FieldRow<AwardRecord>;
+using Row = screens::FieldRow<AwardRecord>;
 
 constexpr int kTermFactorBox = 15;
 
-payrun::FieldAccess<AwardRecord, Currency> Amount(Currency AwardRecord::*member) {
+screens::FieldAccess<AwardRecord, Currency> Amount(Currency AwardRecord::*member) {
   return [member](AwardRecord& r) -> Currency& { return r.*member; };
 }
-payrun::FieldAccess<AwardRecord, Currency> NormalRate(int r) {
+screens::FieldAccess<AwardRecord, Currency> NormalRate(int r) {
   return [r](AwardRecord& a) -> Currency& { return a.NormalRate(r); };
 }
-payrun::FieldAccess<AwardRecord, Currency> OvertimeRate(int r) {
+screens::FieldAccess<AwardRecord, Currency> OvertimeRate(int r) {
   return [r](AwardRecord& a) -> Currency& { return a.overtimeRate.at(static_cast<std::size_t>(r - 1)); };
 }
-payrun::FieldAccess<AwardRecord, Currency> SickHours(int y) {
+screens::FieldAccess<AwardRecord, Currency> SickHours(int y) {
   return [y](AwardRecord& a) -> Currency& { return a.sickHours.at(static_cast<std::size_t>(y - 1)); };
 }
 
 Row NameRow() {
-  Row row = payrun::TextFieldBox<AwardRecord>({2, 0, 2, 18, 36, "Award Name"},
+  Row row = screens::TextFieldBox<AwardRecord>({2, 0, 2, 18, 36, "Award Name"},
                                               [](AwardRecord& r) -> std::string& { return r.name; });
   return row;
 }
 
 Row FundNameRow() {
   Row row;
-  static_cast<payrun::BoxPlace&>(row) = payrun::BoxPlace{11, 0, 15, 12, 24, "Super Name"};
+  static_cast<screens::BoxPlace&>(row) = screens::BoxPlace{11, 0, 15, 12, 24, "Super Name"};
   row.show = [](const AwardRecord& r) { return common::TrimBlanks(r.superFundName); };
   row.readBack = [](AwardRecord& r, const std::string& text) {
     r.superFundName = common::FieldText(common::TrimBlanks(text), 10);
@@ -50,7 +50,7 @@ Row FundNameRow() {
 
 Row TermFactorRow() {
   Row row;
-  static_cast<payrun::BoxPlace&>(row) = payrun::BoxPlace{kTermFactorBox, 26, 11, 12, 19, "Term Factor"};
+  static_cast<screens::BoxPlace&>(row) = screens::BoxPlace{kTermFactorBox, 26, 11, 12, 19, "Term Factor"};
   row.show = [](const AwardRecord& r) { return common::FormatNumber(r.termFactor, "#0.00##"); };
   row.readBack = [](AwardRecord& r, const std::string& text) { r.termFactor = TermFactorFromBox(text); };
   row.differs = [](const AwardRecord& a, const AwardRecord& b) { return a.termFactor != b.termFactor; };
@@ -58,7 +58,7 @@ Row TermFactorRow() {
 }
 
 // The rows in the order the boxes are filled and read back.
-payrun::FieldTable<AwardRecord> AwardFields() {
+screens::FieldTable<AwardRecord> AwardFields() {
   return {
       NameRow(),
       AmountBox<AwardRecord>({3, 0, 4, 12, 0, "Normal Hours"}, Amount(&AwardRecord::normalHours), "##0.00##"),
@@ -107,8 +107,8 @@ Currency TermFactorFromBox(std::string_view text) {
   }
 }
 
-payrun::RecordScreenSettings dv32fm9::Settings() {
-  payrun::RecordScreenSettings s;
+screens::RecordScreenSettings dv32fm9::Settings() {
+  screens::RecordScreenSettings s;
   s.formName = "dv32fm9";
   s.selectName = "cmdSelectAward";
   s.previousName = "cmdPreviousAward";

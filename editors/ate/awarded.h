@@ -8,12 +8,12 @@
 
 #include "common/records.h"
 #include "editors/shared/editor_run.h"
-#include "payrun/record_screen/record_screen.h"
+#include "screens/record_screen.h"
 #include "platform/forms/forms.h"
 
 namespace editors::ate {
 
-class dv32fm9 : public payrun::KeyedRecordScreen<common::AwardRecord> {
+class dv32fm9 : public screens::KeyedRecordScreen<common::AwardRecord> {
  public:
   explicit dv32fm9(EditorRun& run);
 
@@ -62,7 +62,7 @@ class dv32fm9 : public payrun::KeyedRecordScreen<common::AwardRecord> {
   std::vector<std::string> ListLines() override;
 
  private:
-  static payrun::RecordScreenSettings Settings();
+  static screens::RecordScreenSettings Settings();
 };
 
 // The termination factor typed into its box: its value when above -1, else 99.9999 (the

@@ -6,8 +6,8 @@
 namespace editors::ate {
 
 void StartEditor(AteRun& run) {
-  auto awards = [&run]() -> payrun::RecordScreen& { return run.fm9.Get(); };
-  auto taxScales = [&run]() -> payrun::RecordScreen& { return run.fm10.Get(); };
+  auto awards = [&run]() -> screens::RecordScreen& { return run.fm9.Get(); };
+  auto taxScales = [&run]() -> screens::RecordScreen& { return run.fm10.Get(); };
   const CommandTable table = {
       {kEditAwards, awards, false, {}, -1, {}, ""},
       {kEditTaxScales, taxScales, false, {}, -1, {}, ""},

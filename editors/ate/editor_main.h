@@ -1,6 +1,6 @@
 #pragma once
 // The entry of the record editor program dv32_ATE.
-#include "platform/system.h"
+#include "platform/runtime/system.h"
 
 namespace editors::ate {
 

@@ -2,16 +2,16 @@
 
 #include "common/text.h"
 #include "editors/shared/form_layout.h"
-#include "payrun/record_screen/field_table.h"
+#include "screens/field_table.h"
 
 namespace editors::ate {
 
 namespace {
 
-using payrun::AmountBox;
+using screens::AmountBox;
 using common::Currency;
 using common::TaxScaleRecord;
-using Row = payrun::FieldRow<TaxScaleRecord>;
+using Row = screens::FieldRow<TaxScaleRecord>;
 
 constexpr int kShadeInBox = 1;
 
@@ -42,7 +42,7 @@ constexpr MedicareRow kMedicareRows[] = {
 constexpr int kGridLabelTabs[9][3] = {{41, 51, 52}, {46, 47, 48}, {49, 50, 44}, {60, 53, 43}, {45, 61, 54},
                                       {55, 56, 57}, {58, 59, 63}, {64, 65, 66}, {67, 68, 69}};
 
-payrun::FieldAccess<TaxScaleRecord, Currency> BracketPart(int i, int part) {
+screens::FieldAccess<TaxScaleRecord, Currency> BracketPart(int i, int part) {
   return [i, part](TaxScaleRecord& r) -> Currency& {
     common::TaxBracket& bracket = r.brackets.at(static_cast<std::size_t>(i));
     return part == 0 ? bracket.limit : part == 1 ? bracket.a : bracket.b;
@@ -51,8 +51,8 @@ payrun::FieldAccess<TaxScaleRecord, Currency> BracketPart(int i, int part) {
 
 bool IsMedicareBox(int index) { return index <= 2 || index >= 30; }
 
-payrun::FieldTable<TaxScaleRecord> TaxFields() {
-  payrun::FieldTable<TaxScaleRecord> rows;
+screens::FieldTable<TaxScaleRecord> TaxFields() {
+  screens::FieldTable<TaxScaleRecord> rows;
   for (int r = 1; r <= 9; ++r) {
     rows.push_back(AmountBox<TaxScaleRecord>({3 * r, 4, r, 10, 3 * r - 3, "(x) less than"}, BracketPart(r - 1, 0),
                                              "0;(0)"));
@@ -76,8 +76,8 @@ payrun::FieldTable<TaxScaleRecord> TaxFields() {
 
 bool HasMedicarePart(int scale) { return scale == 2 || scale == 6 || scale == 7; }
 
-payrun::RecordScreenSettings dv32fm10::Settings() {
-  payrun::RecordScreenSettings s;
+screens::RecordScreenSettings dv32fm10::Settings() {
+  screens::RecordScreenSettings s;
   s.formName = "dv32fm10";
   s.selectName = "cmdSelectTaxScale";
   s.previousName = "cmdPreviousTaxScale";

@@ -9,7 +9,7 @@
 
 #include "common/records.h"
 #include "editors/shared/editor_run.h"
-#include "payrun/record_screen/record_screen.h"
+#include "screens/record_screen.h"
 #include "platform/forms/forms.h"
 
 namespace editors::ate {
@@ -17,7 +17,7 @@ namespace editors::ate {
 // True for the scales that show and store the Medicare parameters.
 bool HasMedicarePart(int scale);
 
-class dv32fm10 : public payrun::KeyedRecordScreen<common::TaxScaleRecord> {
+class dv32fm10 : public screens::KeyedRecordScreen<common::TaxScaleRecord> {
  public:
   explicit dv32fm10(EditorRun& run);
 
@@ -49,7 +49,7 @@ class dv32fm10 : public payrun::KeyedRecordScreen<common::TaxScaleRecord> {
   std::vector<std::string> ListLines() override;
 
  private:
-  static payrun::RecordScreenSettings Settings();
+  static screens::RecordScreenSettings Settings();
 };
 
 }  // namespace editors::ate

@@ -6,7 +6,7 @@
 namespace editors::eee {
 
 void StartEditor(EeeRun& run) {
-  auto base = [&run]() -> payrun::RecordScreen& { return run.fm4.Get(); };
+  auto base = [&run]() -> screens::RecordScreen& { return run.fm4.Get(); };
   const CommandTable table = {
       {kEditAllowances, {}, false, {}, -1, {}, "Edit Allowance Data"},
       {kEditBaseData, base, false, {}, -1, {}, ""},

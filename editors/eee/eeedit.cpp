@@ -10,10 +10,10 @@ namespace editors::eee {
 
 namespace {
 
-using payrun::AmountBox;
-using payrun::CountBox;
+using screens::AmountBox;
+using screens::CountBox;
 using common::EmployeeRecord;
-using Row = payrun::FieldRow<EmployeeRecord>;
+using Row = screens::FieldRow<EmployeeRecord>;
 
 constexpr int kStartDateBox = 5;
 constexpr int kHolidayLoadBox = 6;
@@ -24,19 +24,19 @@ constexpr int kChildrenBox = 25;
 constexpr int kQuestion11Box = 26;
 
 template <class T>
-payrun::FieldAccess<EmployeeRecord, T> Member(T EmployeeRecord::*member) {
+screens::FieldAccess<EmployeeRecord, T> Member(T EmployeeRecord::*member) {
   return [member](EmployeeRecord& r) -> T& { return r.*member; };
 }
 
-Row Text(payrun::BoxPlace place, std::string EmployeeRecord::*member) {
-  return payrun::TextFieldBox<EmployeeRecord>(std::move(place), Member(member));
+Row Text(screens::BoxPlace place, std::string EmployeeRecord::*member) {
+  return screens::TextFieldBox<EmployeeRecord>(std::move(place), Member(member));
 }
 
 // A date box: shown empty for "01/01/1753"; read back by CheckDate in FormToRecord, which
 // puts the checked text back into the box (so the row itself has no read-back).
-Row Date(payrun::BoxPlace place, std::string EmployeeRecord::*member) {
+Row Date(screens::BoxPlace place, std::string EmployeeRecord::*member) {
   Row row;
-  static_cast<payrun::BoxPlace&>(row) = std::move(place);
+  static_cast<screens::BoxPlace&>(row) = std::move(place);
   row.show = [member](const EmployeeRecord& r) { return DateBoxText(r.*member); };
   row.differs = [member](const EmployeeRecord& a, const EmployeeRecord& b) { return a.*member != b.*member; };
   return row;
@@ -52,7 +52,7 @@ std::string* DateField(EmployeeRecord& r, int index) {
 }
 
 // The rows in the order the form is read back into the record.
-payrun::FieldTable<EmployeeRecord> BaseFields() {
+screens::FieldTable<EmployeeRecord> BaseFields() {
   return {
       Text({0, 0, 1, 15, 0, "First Name"}, &EmployeeRecord::firstName),
       Text({1, 16, 1, 14, 1, "Middle Name"}, &EmployeeRecord::middleName),
@@ -112,8 +112,8 @@ bool IsUpper(std::string_view field, std::string_view code) { return common::Upp
 
 }  // namespace
 
-payrun::RecordScreenSettings dv32fm4::Settings() {
-  payrun::RecordScreenSettings s;
+screens::RecordScreenSettings dv32fm4::Settings() {
+  screens::RecordScreenSettings s;
   s.formName = "dv32fm4";
   s.files = {common::kEmployeeFile};
   s.initialisationTest = std::string(common::kEmployeeFile.name);

@@ -9,12 +9,12 @@
 
 #include "common/records.h"
 #include "editors/shared/editor_run.h"
-#include "payrun/record_screen/record_screen.h"
+#include "screens/record_screen.h"
 #include "platform/forms/forms.h"
 
 namespace editors::eee {
 
-class dv32fm4 : public payrun::KeyedRecordScreen<common::EmployeeRecord> {
+class dv32fm4 : public screens::KeyedRecordScreen<common::EmployeeRecord> {
  public:
   explicit dv32fm4(EditorRun& run);
 
@@ -85,7 +85,7 @@ class dv32fm4 : public payrun::KeyedRecordScreen<common::EmployeeRecord> {
   void SetListButtons(bool enabled) override;
 
  private:
-  static payrun::RecordScreenSettings Settings();
+  static screens::RecordScreenSettings Settings();
   EditorRun& run_;
 };
 

@@ -5,12 +5,12 @@
 // derives from it to hold its forms.
 
 #include "common/records.h"
-#include "payrun/record_screen/program_state.h"
-#include "platform/system.h"
+#include "screens/program_state.h"
+#include "platform/runtime/system.h"
 
 namespace editors {
 
-struct EditorRun : payrun::ProgramState {
+struct EditorRun : screens::ProgramState {
   explicit EditorRun(platform::System& system) : ProgramState(system) {}
 
   common::EmployeeRecord employee;

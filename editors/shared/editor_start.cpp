@@ -1,8 +1,9 @@
 #include "editors/shared/editor_start.h"
 
 #include "common/control.h"
-#include "common/not_available.h"
-#include "payrun/record_screen/record_screen.h"
+#include "screens/hand_over.h"
+#include "screens/not_available.h"
+#include "screens/record_screen.h"
 #include "platform/help/help.h"
 
 namespace editors {
@@ -15,12 +16,12 @@ forms::Control* FindControl(forms::Form& form, std::string_view name) {
 
 void ApplyCommand(EditorRun& run, const EditorCommand& command) {
   if (!command.form) {
-    common::ShowNotAvailable(run.sys.forms, command.notAvailableTitle);
-    common::ReturnToMain(run.sys);
+    screens::ShowNotAvailable(run.sys.forms, command.notAvailableTitle);
+    screens::ReturnToMain(run.sys);
   }
   // The first touch loads the form: it opens its files, makes the initialisation test and
   // shows the first record while the view flag still holds 0.
-  payrun::RecordScreen& form = command.form();
+  screens::RecordScreen& form = command.form();
   if (!command.view) {
     if (form.cmdPrint) form.cmdPrint->Visible = false;
     run.viewOnly = 0;
@@ -38,7 +39,7 @@ void ApplyCommand(EditorRun& run, const EditorCommand& command) {
 }
 
 void StartEditor(EditorRun& run, std::string_view helpFile, const CommandTable& table) {
-  common::HandOver handOver = common::AcceptHandOver(run.sys);
+  common::HandOver handOver = screens::AcceptHandOver(run.sys);
   run.commandCode = handOver.commandCode;
   run.payrollDate = handOver.payrollDate;
   run.dataPath = handOver.dataPath;

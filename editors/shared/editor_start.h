@@ -13,7 +13,7 @@
 #include "editors/shared/editor_run.h"
 #include "platform/forms/forms.h"
 
-namespace payrun { class RecordScreen; }
+namespace screens { class RecordScreen; }
 
 namespace editors {
 
@@ -22,7 +22,7 @@ struct EditorCommand {
   std::int16_t code = 0;
   // Touches the form (its first touch loads it, which shows the first record). Empty for a
   // command whose screen is not in this version: it says so and hands back.
-  std::function<payrun::RecordScreen&()> form;
+  std::function<screens::RecordScreen&()> form;
   bool view = false;                        // view mode (the Print menu's codes)
   std::vector<std::string> furtherHidden;   // controls hidden in view mode after Record
   int lastFieldBox = -1;                    // FieldBoxes(0) to (n) disabled in view mode

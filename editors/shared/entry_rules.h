@@ -1,6 +1,6 @@
 #pragma once
 // How the editors turn what was typed into a box into the bytes of a record field, beyond the
-// number and flag rules that every record screen shares (payrun/record_screen/field_table.h:
+// number and flag rules that every record screen shares (screens/field_table.h:
 // AmountFromText, CountFromText, FlagFromText). Every rule takes the box's text as it stands
 // (not trimmed) and gives the field's value; none of them shows a message or refuses an entry.
 

@@ -1,6 +1,6 @@
 #pragma once
-// Field-table rows for the editors' boxes beyond the record screens' own (payrun::AmountBox,
-// payrun::CountBox, payrun::TextFieldBox): flag boxes shown upper-cased, the boxes with a
+// Field-table rows for the editors' boxes beyond the record screens' own (screens::AmountBox,
+// screens::CountBox, screens::TextFieldBox): flag boxes shown upper-cased, the boxes with a
 // read-back rule of their own (BSB, account, EFT id) and the text a date box shows.
 
 #include <string>
@@ -9,31 +9,31 @@
 #include "common/records.h"
 #include "common/text.h"
 #include "editors/shared/entry_rules.h"
-#include "payrun/record_screen/field_table.h"
+#include "screens/field_table.h"
 
 namespace editors {
 
 // A flag box as the editors show it: trimmed and upper-cased; stores "Y" or "N", else the
-// flag's default (payrun::FlagBox's rule).
+// flag's default (screens::FlagBox's rule).
 template <class R>
-payrun::FieldRow<R> FlagRow(payrun::BoxPlace place, payrun::FieldAccess<R, std::string> access, char fallback) {
-  payrun::FieldRow<R> row = payrun::FlagBox<R>(std::move(place), access, fallback);
+screens::FieldRow<R> FlagRow(screens::BoxPlace place, screens::FieldAccess<R, std::string> access, char fallback) {
+  screens::FieldRow<R> row = screens::FlagBox<R>(std::move(place), access, fallback);
   row.show = [access](const R& r) {
-    return common::UpperCase(common::TrimBlanks(payrun::field_detail::Get(access, r)));
+    return common::UpperCase(common::TrimBlanks(screens::field_detail::Get(access, r)));
   };
   return row;
 }
 
 // A text box whose read-back has a rule of its own (BSB, account, EFT id).
 template <class R>
-payrun::FieldRow<R> RuleRow(payrun::BoxPlace place, payrun::FieldAccess<R, std::string> access,
+screens::FieldRow<R> RuleRow(screens::BoxPlace place, screens::FieldAccess<R, std::string> access,
                             std::string (*rule)(std::string_view)) {
-  payrun::FieldRow<R> row;
-  static_cast<payrun::BoxPlace&>(row) = std::move(place);
-  row.show = [access](const R& r) { return common::TrimBlanks(payrun::field_detail::Get(access, r)); };
+  screens::FieldRow<R> row;
+  static_cast<screens::BoxPlace&>(row) = std::move(place);
+  row.show = [access](const R& r) { return common::TrimBlanks(screens::field_detail::Get(access, r)); };
   row.readBack = [access, rule](R& r, const std::string& text) { access(r) = rule(text); };
   row.differs = [access](const R& a, const R& b) {
-    return payrun::field_detail::Get(access, a) != payrun::field_detail::Get(access, b);
+    return screens::field_detail::Get(access, a) != screens::field_detail::Get(access, b);
   };
   return row;
 }

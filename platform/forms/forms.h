@@ -48,9 +48,9 @@
 #include <vector>
 
 #include "platform/forms/property.h"
-#include "platform/term/backend.h"
+#include "platform/screen/backend.h"
 
-#include "platform/system.h"
+#include "platform/runtime/system.h"
 
 namespace dos { class Dos; }
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/term/backend.h"
+#include "platform/screen/backend.h"
 
 namespace term {
 

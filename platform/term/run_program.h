@@ -10,7 +10,7 @@
 // what shows, stays readable in the terminal); a DosError that no handler trapped restores
 // the terminal, prints the error's text and exits 1.
 
-#include "platform/system.h"
+#include "platform/runtime/system.h"
 
 namespace term {
 

@@ -5,15 +5,19 @@
 #include <fstream>
 
 #include "common/control.h"
+#include "screens/hand_over.h"
 #include "common/records.h"
 #include "platform/dos/dos.h"
 #include "platform/forms/forms.h"
-#include "platform/term/headless.h"
+#include "tests/kit/headless_system.h"
 
 namespace common {
 namespace {
 
 namespace fs = std::filesystem;
+using screens::AcceptHandOver;
+using screens::CheckDataInitialised;
+using screens::ReturnToMain;
 
 class HandOverTest : public ::testing::Test {
  protected:
@@ -96,7 +100,7 @@ TEST_F(HandOverTest, ACommandGoesOverAndComesBack) {
   ControlRecord other = mainCopy;
   other.dataDrive = "A:";
   PutOnDisk(other);
-  PostMenuChoice(Sys(), mainCopy, 2);
+  PostMenuChoice(Sys().dos, mainCopy, 2);
   EXPECT_EQ(mainCopy.menuChoice, 2);
   EXPECT_EQ(mainCopy.startFlag, kHandedOver);
   EXPECT_EQ(OnDisk(), ControlRecord::Decode(mainCopy.Encode()));

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "common/currency.h"
-#include "platform/term/headless.h"
-#include "tests/harness/harness.h"
+#include "tests/kit/headless_system.h"
+#include "tests/kit/harness.h"
 
 namespace editor_test {
 

@@ -1,5 +1,5 @@
 // The date check and the bank and date box rules, as tables of what is typed and what the
-// record field receives (the number and flag rules: tests/record_screen/field_table_test.cpp).
+// record field receives (the number and flag rules: tests/screens/field_table_test.cpp).
 #include <gtest/gtest.h>
 
 #include <ostream>

@@ -10,7 +10,7 @@
 
 #include "editors/ate/dv32_e3.h"
 #include "editors/eee/dv32_e1.h"
-#include "payrun/record_screen/record_screen.h"
+#include "screens/record_screen.h"
 #include "platform/help/help.h"
 #include "tests/editors/editor_test_util.h"
 
@@ -19,9 +19,9 @@ namespace {
 using editor_test::EditorFixture;
 using editor_test::Tabs;
 
-std::set<std::string> NamedTopics(payrun::RecordScreen& form) {
-  std::set<std::string> topics{payrun::kSelectTopic, payrun::kRecordTopic, payrun::kPreviousTopic,
-                               payrun::kNextTopic,   payrun::kPrintTopic,  payrun::kExitTopic};
+std::set<std::string> NamedTopics(screens::RecordScreen& form) {
+  std::set<std::string> topics{screens::kSelectTopic, screens::kRecordTopic, screens::kPreviousTopic,
+                               screens::kNextTopic,   screens::kPrintTopic,  screens::kExitTopic};
   for (const auto& [control, topic] : form.controlTopics)
     if (!topic.empty()) topics.insert(topic);
   return topics;

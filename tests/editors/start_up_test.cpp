@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/not_available.h"
+#include "screens/not_available.h"
 #include "common/records.h"
 #include "editors/ate/dv32_e3.h"
 #include "editors/eee/dv32_e1.h"
@@ -79,7 +79,7 @@ TEST_P(NotYetAvailable, SaysSoAndHandsBack) {
   const auto boxes = f.System().MessageBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].title, c.title);
-  EXPECT_EQ(boxes[0].text, common::kNotAvailableText);
+  EXPECT_EQ(boxes[0].text, screens::kNotAvailableText);
   EXPECT_EQ(HelpRegistrations(f.System()), std::vector<std::string>{c.helpFile});
   EXPECT_EQ(f.Inst().Control().menuChoice, -1);
 }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "tests/editors/editor_test_util.h"
-#include "tests/harness/tmux.h"
+#include "tests/kit/tmux.h"
 
 namespace {
 

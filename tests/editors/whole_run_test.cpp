@@ -11,7 +11,7 @@
 
 #include "common/records.h"
 #include "tests/editors/editor_test_util.h"
-#include "tests/harness/harness.h"
+#include "tests/kit/harness.h"
 
 namespace {
 

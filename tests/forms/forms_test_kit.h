@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/term/headless.h"
+#include "tests/kit/headless_system.h"
 
 namespace forms_test {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "common/records.h"
-#include "platform/term/headless.h"
-#include "tests/harness/harness.h"
+#include "tests/kit/headless_system.h"
+#include "tests/kit/harness.h"
 
 namespace {
 

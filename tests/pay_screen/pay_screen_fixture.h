@@ -16,7 +16,7 @@
 
 #include "common/currency.h"
 #include "common/records.h"
-#include "tests/harness/harness.h"
+#include "tests/kit/harness.h"
 
 namespace paysc {
 

@@ -12,7 +12,7 @@
 #include "payrun/pay_screen.h"
 #include "platform/dos/program.h"
 #include "platform/help/help.h"
-#include "platform/term/headless.h"
+#include "tests/kit/headless_system.h"
 #include "tests/pay_screen/pay_screen_fixture.h"
 
 namespace paysc {

@@ -10,8 +10,8 @@
 
 #include "common/records.h"
 #include "platform/term/cp850.h"
-#include "platform/term/headless.h"
-#include "tests/harness/harness.h"
+#include "tests/kit/headless_system.h"
+#include "tests/kit/harness.h"
 #include "tests/pay_screen/pay_screen_fixture.h"
 
 namespace paysc {

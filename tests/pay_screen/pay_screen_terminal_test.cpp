@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/records.h"
-#include "tests/harness/tmux.h"
+#include "tests/kit/tmux.h"
 #include "tests/pay_screen/pay_screen_fixture.h"
 
 namespace paysc {

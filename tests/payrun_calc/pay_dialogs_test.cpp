@@ -6,7 +6,7 @@
 
 #include "pay_fixture.h"
 #include "platform/forms/forms.h"
-#include "platform/term/headless.h"
+#include "tests/kit/headless_system.h"
 
 namespace paytest {
 namespace {

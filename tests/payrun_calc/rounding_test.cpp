@@ -8,14 +8,14 @@
 
 #include "common/currency.h"
 #include "common/text.h"
-#include "payrun/dorvilb/dorvilb.h"
+#include "common/money/dorvilb.h"
 
 namespace {
 
 using common::Currency;
-using payrun::RoundToCents;
-using payrun::RoundToFiveCents;
-using payrun::RoundToFiveCentsUp;
+using common::RoundToCents;
+using common::RoundToFiveCents;
+using common::RoundToFiveCentsUp;
 
 struct TextCase {
   std::string in;
@@ -32,23 +32,23 @@ TEST(RoundToCents, WorkedExamples) {
       {" 143.797", " 143.8"},  {" .525", " .52"},     {" .585", " .58"},
   };
   for (const TextCase& c : cases) {
-    EXPECT_EQ(RoundToCents(c.in), c.out) << "value \"" << c.in << "\"";
+    EXPECT_EQ(common::RoundToCents(c.in), c.out) << "value \"" << c.in << "\"";
   }
 }
 
 TEST(RoundToCents, LeavesTheArgumentAndReadsDoubleAndSingleTexts) {
   std::string text = common::NumberText(78.9649);
-  EXPECT_EQ(RoundToCents(text), " 78.96");
+  EXPECT_EQ(common::RoundToCents(text), " 78.96");
   EXPECT_EQ(text, " 78.9649");
-  EXPECT_EQ(RoundToCents(common::NumberText(1234.565f)), " 1234.57");
+  EXPECT_EQ(common::RoundToCents(common::NumberText(1234.565f)), " 1234.57");
 }
 
 TEST(RoundToCents, AmountsKeepAllTheirDigits) {
-  EXPECT_EQ(RoundToCents(Currency::FromRaw(2650)), Currency::FromRaw(2600));         // 0.265
-  EXPECT_EQ(RoundToCents(Currency::FromRaw(123450)), Currency::FromRaw(123500));     // 12.345
-  EXPECT_EQ(RoundToCents(Currency::FromRaw(789649)), Currency::FromRaw(789600));     // 78.9649
-  EXPECT_EQ(RoundToCents(Currency::FromRaw(-12350)), Currency::FromRaw(-12300));     // -1.235
-  EXPECT_EQ(RoundToCents(Currency::FromRaw(24002650)), Currency::FromRaw(24002600)); // 2400.265
+  EXPECT_EQ(common::RoundToCents(Currency::FromRaw(2650)), Currency::FromRaw(2600));         // 0.265
+  EXPECT_EQ(common::RoundToCents(Currency::FromRaw(123450)), Currency::FromRaw(123500));     // 12.345
+  EXPECT_EQ(common::RoundToCents(Currency::FromRaw(789649)), Currency::FromRaw(789600));     // 78.9649
+  EXPECT_EQ(common::RoundToCents(Currency::FromRaw(-12350)), Currency::FromRaw(-12300));     // -1.235
+  EXPECT_EQ(common::RoundToCents(Currency::FromRaw(24002650)), Currency::FromRaw(24002600)); // 2400.265
 }
 
 // An amount's rounding is the value of the rounded text of its plain number text.
@@ -58,9 +58,9 @@ TEST(RoundingOfAmounts, EqualsTheValueOfTheRoundedText) {
     for (std::int64_t scale : {1LL, 1000003LL}) {
       const Currency c = Currency::FromRaw(raw * scale);
       const std::string text = common::NumberText(c);
-      ASSERT_EQ(RoundToCents(c), valueOf(RoundToCents(text))) << text;
-      ASSERT_EQ(RoundToFiveCents(c), valueOf(RoundToFiveCents(text))) << text;
-      ASSERT_EQ(RoundToFiveCentsUp(c), valueOf(RoundToFiveCentsUp(text))) << text;
+      ASSERT_EQ(common::RoundToCents(c), valueOf(common::RoundToCents(text))) << text;
+      ASSERT_EQ(common::RoundToFiveCents(c), valueOf(common::RoundToFiveCents(text))) << text;
+      ASSERT_EQ(common::RoundToFiveCentsUp(c), valueOf(common::RoundToFiveCentsUp(text))) << text;
     }
   }
 }
@@ -78,7 +78,7 @@ TEST_P(RoundToCentsHalves, OnlyFourHalvesGoDown) {
       const Currency half = Currency::FromRaw(whole * 10000 + cents * 100 + 50);
       const bool down = cents == 26 || cents == 29 || cents == 52 || cents == 58;
       const Currency expected = Currency::FromRaw(whole * 10000 + (down ? cents : cents + 1) * 100);
-      const std::string result = RoundToCents(common::NumberText(half));
+      const std::string result = common::RoundToCents(common::NumberText(half));
       if (Currency::From(common::NumberValue(result)) != expected) {
         ADD_FAILURE() << common::NumberText(half) << " gave \"" << result << "\"";
         ++failures;
@@ -108,8 +108,8 @@ TEST(RoundToFiveCents, ExamplesTable) {
   };
   for (const FiveCentCase& c : cases) {
     const std::string text = common::NumberText(c.value);
-    EXPECT_DOUBLE_EQ(common::NumberValue(RoundToFiveCents(text)), c.down) << text;
-    EXPECT_DOUBLE_EQ(common::NumberValue(RoundToFiveCentsUp(text)), c.up) << text;
+    EXPECT_DOUBLE_EQ(common::NumberValue(common::RoundToFiveCents(text)), c.down) << text;
+    EXPECT_DOUBLE_EQ(common::NumberValue(common::RoundToFiveCentsUp(text)), c.up) << text;
   }
 }
 
@@ -124,16 +124,16 @@ TEST(RoundToFiveCents, DoubleJustBelowTheValueLosesATenThousandth) {
   };
   for (const FiveCentCase& c : cases) {
     const std::string text = common::NumberText(c.value);
-    EXPECT_DOUBLE_EQ(common::NumberValue(RoundToFiveCents(text)), c.down) << text;
-    EXPECT_DOUBLE_EQ(common::NumberValue(RoundToFiveCentsUp(text)), c.up) << text;
+    EXPECT_DOUBLE_EQ(common::NumberValue(common::RoundToFiveCents(text)), c.down) << text;
+    EXPECT_DOUBLE_EQ(common::NumberValue(common::RoundToFiveCentsUp(text)), c.up) << text;
   }
 }
 
 TEST(RoundToFiveCents, ZeroGivesTheTextZero) {
-  EXPECT_EQ(RoundToFiveCents(" 0"), "0");
-  EXPECT_EQ(RoundToFiveCentsUp(" 0"), "0");
-  EXPECT_EQ(RoundToFiveCents("not a number"), "0");
-  EXPECT_EQ(RoundToFiveCents(Currency()), Currency());
+  EXPECT_EQ(common::RoundToFiveCents(" 0"), "0");
+  EXPECT_EQ(common::RoundToFiveCentsUp(" 0"), "0");
+  EXPECT_EQ(common::RoundToFiveCents("not a number"), "0");
+  EXPECT_EQ(common::RoundToFiveCents(Currency()), Currency());
 }
 
 // A value below zero rounds its magnitude and keeps its sign.
@@ -144,8 +144,8 @@ TEST(RoundToFiveCents, NegativeValuesRoundTheirMagnitude) {
   };
   for (const FiveCentCase& c : cases) {
     const std::string text = common::NumberText(c.value);
-    const std::string down = RoundToFiveCents(text);
-    const std::string up = RoundToFiveCentsUp(text);
+    const std::string down = common::RoundToFiveCents(text);
+    const std::string up = common::RoundToFiveCentsUp(text);
     EXPECT_DOUBLE_EQ(common::NumberValue(down), c.down) << text;
     EXPECT_DOUBLE_EQ(common::NumberValue(up), c.up) << text;
     if (c.down == 0.0) {
@@ -156,8 +156,8 @@ TEST(RoundToFiveCents, NegativeValuesRoundTheirMagnitude) {
 
 TEST(RoundToFiveCents, AmountsGiveMultiplesOfFiveCents) {
   for (std::int64_t raw = 0; raw < 20000; raw += 7) {
-    const Currency down = RoundToFiveCents(Currency::FromRaw(raw));
-    const Currency up = RoundToFiveCentsUp(Currency::FromRaw(raw));
+    const Currency down = common::RoundToFiveCents(Currency::FromRaw(raw));
+    const Currency up = common::RoundToFiveCentsUp(Currency::FromRaw(raw));
     EXPECT_EQ(down.Raw() % 500, 0) << raw;
     EXPECT_EQ(up.Raw() % 500, 0) << raw;
     EXPECT_LE(up.Raw() - down.Raw(), 500) << raw;

@@ -327,13 +327,13 @@ PayRunSession::PayRunSession(const PayData& data, std::string_view keys) {
 }
 
 void PayRunSession::Select(int first, int last, std::string_view group) {
-  payrun::PaySelection& s = run_->selection;
+  screens::PaySelection& s = run_->selection;
   s.firstEmployee = static_cast<std::int16_t>(first);
   s.lastEmployee = static_cast<std::int16_t>(last);
   s.groupCode = std::string(group);
-  s.picked = first == last && group == "ALL" ? payrun::PickKind::kOneEmployee
-             : group == "ALL"                ? payrun::PickKind::kAllEmployees
-                                             : payrun::PickKind::kPayGroup;
+  s.picked = first == last && group == "ALL" ? screens::PickKind::kOneEmployee
+             : group == "ALL"                ? screens::PickKind::kAllEmployees
+                                             : screens::PickKind::kPayGroup;
   run_->currentEmployee = s.firstEmployee;
 }
 

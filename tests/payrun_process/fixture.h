@@ -13,7 +13,7 @@
 #include "common/currency.h"
 #include "common/records.h"
 #include "payrun/pay_run.h"
-#include "platform/term/headless.h"
+#include "tests/kit/headless_system.h"
 
 namespace common {
 // Amounts in test failures as their decimal text.

@@ -11,20 +11,23 @@
 #include <vector>
 
 #include "common/control.h"
-#include "common/not_available.h"
+#include "screens/not_available.h"
 #include "common/records.h"
 #include "common/text.h"
 #include "payrun/dorvi32_p.h"
-#include "payrun/record_screen/select_ee_form.h"
+#include "screens/select_ee_form.h"
 #include "platform/dos/dos.h"
 #include "platform/forms/forms.h"
-#include "platform/term/headless.h"
+#include "tests/kit/headless_system.h"
 
 namespace payrun {
 namespace {
 
 namespace fs = std::filesystem;
 using E = common::EmployeeRecord;
+using screens::PaySelection;
+using screens::PickKind;
+using screens::SelectEE;
 
 E Employee(int n, std::string first, std::string middle, std::string surname) {
   E e = E::Initial(n);
@@ -124,7 +127,7 @@ TEST_F(PayRunStartTest, CommandsNotInThisVersionSaySoAndHandBack) {
     EXPECT_TRUE(HandedBack(s)) << c.code;
     EXPECT_TRUE(HelpRegistered(s)) << c.code;
     ASSERT_EQ(s.boxes.size(), 1u) << c.code;
-    EXPECT_EQ(s.boxes[0].text, common::kNotAvailableText) << c.code;
+    EXPECT_EQ(s.boxes[0].text, screens::kNotAvailableText) << c.code;
     EXPECT_EQ(s.boxes[0].title, c.title) << c.code;
     EXPECT_EQ(Control().menuChoice, common::kHandedBack) << c.code;
     EXPECT_EQ(Control().startFlag, 0) << c.code;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/term/headless.h"
-#include "tests/harness/harness.h"
+#include "tests/kit/headless_system.h"
+#include "tests/kit/harness.h"
 
 namespace {
 

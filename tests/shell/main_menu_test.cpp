@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "common/not_available.h"
+#include "screens/not_available.h"
 #include "common/records.h"
-#include "tests/harness/harness.h"
+#include "tests/kit/harness.h"
 
 namespace {
 
@@ -151,7 +151,7 @@ TEST_P(NotAvailableItems, SayNotAvailableYetAndTheMenuStays) {
   const auto boxes = run.System().MessageBoxes();
   ASSERT_EQ(boxes.size(), 1u) << c.title;
   EXPECT_EQ(boxes[0].title, c.title);
-  EXPECT_EQ(boxes[0].text, common::kNotAvailableText);
+  EXPECT_EQ(boxes[0].text, screens::kNotAvailableText);
   EXPECT_EQ(inst.Control(), before) << c.title;  // no code written
   EXPECT_TRUE(Contains(run.System().ScreenText(), "Dorvi Payroll System V 3.2"));
 }
@@ -178,7 +178,7 @@ TEST(NotAvailable, AProgramNotInstalledIsReportedAndTheMenuStays) {
   const auto boxes = run.System().MessageBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].title, "Normal Pay");
-  EXPECT_EQ(boxes[0].text, common::kNotAvailableText);
+  EXPECT_EQ(boxes[0].text, screens::kNotAvailableText);
   // The code was written before the start was tried; the next start resets it.
   EXPECT_EQ(inst.Control().menuChoice, 0);
   EXPECT_EQ(inst.Control().startFlag, -2);

@@ -11,7 +11,7 @@
 #include "common/text.h"
 #include "platform/dos/dos.h"
 #include "shell/setup/setup.h"
-#include "tests/harness/harness.h"
+#include "tests/kit/harness.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/records.h"
-#include "tests/harness/harness.h"
+#include "tests/kit/harness.h"
 
 namespace {
 

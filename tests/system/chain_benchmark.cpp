@@ -2,7 +2,7 @@
 // takes its code, is answered N and hands back, and the main menu shows again (then Quit).
 #include <benchmark/benchmark.h>
 
-#include "tests/harness/harness.h"
+#include "tests/kit/harness.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "common/records.h"
 #include "common/text.h"
 #include "platform/forms/forms.h"
-#include "platform/term/headless.h"
-#include "tests/harness/harness.h"
+#include "tests/kit/headless_system.h"
+#include "tests/kit/harness.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "common/records.h"
-#include "tests/harness/harness.h"
-#include "tests/harness/tmux.h"
+#include "tests/kit/harness.h"
+#include "tests/kit/tmux.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "common/not_available.h"
+#include "screens/not_available.h"
 #include "common/records.h"
-#include "platform/term/headless.h"
-#include "tests/harness/harness.h"
+#include "tests/kit/headless_system.h"
+#include "tests/kit/harness.h"
 
 namespace {
 
@@ -94,13 +94,13 @@ TEST(WholeSystem, ACommandNotAvailableYetTakesTheHandOverSaysSoAndHandsBack) {
   inst.SetHandOver(5);
   WholeRun run(inst, "{ENTER}");
   const term::RunResult result =
-      run.System().Run([](platform::System& s) { common::NotAvailableProgram(s, "Employee Totals"); });
+      run.System().Run([](platform::System& s) { screens::NotAvailableProgram(s, "Employee Totals"); });
   EXPECT_EQ(result.outcome, Outcome::Chained);
   EXPECT_EQ(result.program, "dorvi32.exe");
   const auto boxes = run.System().MessageBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].title, "Employee Totals");
-  EXPECT_EQ(boxes[0].text, common::kNotAvailableText);
+  EXPECT_EQ(boxes[0].text, screens::kNotAvailableText);
   EXPECT_EQ(inst.Control().menuChoice, -1);
   EXPECT_EQ(inst.Control().startFlag, 0);
 }

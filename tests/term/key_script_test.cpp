@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/term/headless.h"
+#include "tests/kit/headless_system.h"
 
 namespace {
 

@@ -1,0 +1,139 @@
+#pragma once
+// The field table of a record screen: one row per FieldBoxes element, with its place on the
+// form, its Shift+F1 topic, how it shows its field, how it reads the typed text back into the
+// record and how the field is compared with the baseline. The usual kinds of box have a
+// maker below; a screen writes a row by hand for a rule of its own.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/currency.h"
+#include "common/text.h"
+
+namespace screens {
+
+// Where a box stands and what help it has.
+struct BoxPlace {
+  int index = 0;     // FieldBoxes(index)
+  int left = 0;
+  int top = 0;
+  int width = 10;
+  int tabIndex = 0;
+  std::string topic;  // "" : no help
+};
+
+template <class R>
+struct FieldRow : BoxPlace {
+  std::function<std::string(const R&)> show;
+  std::function<void(R&, const std::string& text)> readBack;
+  std::function<bool(const R& a, const R& b)> differs;
+};
+
+template <class R>
+using FieldTable = std::vector<FieldRow<R>>;
+
+// How a maker reaches the field of the record: a pointer to a member (&R::surname) or a
+// callable returning a reference ([](R& r) -> Currency& { return r.normalHoursAt[0]; }).
+template <class R, class T>
+using FieldAccess = std::function<T&(R&)>;
+
+// The number-box rule of the record screens: the value of the text when it is above 0 and
+// fits the field, the field's default otherwise (a negative entry, no number, or a number too
+// large for the field).
+common::Currency AmountFromText(std::string_view text, common::Currency deflt);
+std::int16_t WholeFromText(std::string_view text, std::int16_t deflt);
+// The stricter rule of a count that other records are found by or counted with (an award
+// number, a service year, a number of children): the value made whole (nearest, ties to
+// even) when that is at least 1 and fits 16 bits, the default otherwise, so that "0.4" or
+// "0.5" never stores 0.
+std::int16_t CountFromText(std::string_view text, std::int16_t deflt);
+// The flag-box rule: the text upper-cased when that is exactly "Y" or "N", the default
+// otherwise (" Y" and "yes" give the default).
+std::string FlagFromText(std::string_view text, std::string_view deflt);
+
+namespace field_detail {
+template <class R, class T>
+const T& Get(const FieldAccess<R, T>& access, const R& record) {
+  return access(const_cast<R&>(record));
+}
+}  // namespace field_detail
+
+// A Currency box: shows the field in the picture; reads back by AmountFromText.
+template <class R>
+FieldRow<R> AmountBox(BoxPlace place, FieldAccess<R, common::Currency> access, std::string picture,
+                      common::Currency deflt = {}) {
+  FieldRow<R> row;
+  static_cast<BoxPlace&>(row) = std::move(place);
+  row.show = [access, picture](const R& r) {
+    return common::FormatNumber(field_detail::Get(access, r), picture);
+  };
+  row.readBack = [access, deflt](R& r, const std::string& text) { access(r) = AmountFromText(text, deflt); };
+  row.differs = [access](const R& a, const R& b) {
+    return field_detail::Get(access, a) != field_detail::Get(access, b);
+  };
+  return row;
+}
+
+// A 16-bit whole-number box: shows the field in the picture; reads back by WholeFromText
+// (the value made whole: nearest, ties to even).
+template <class R>
+FieldRow<R> WholeBox(BoxPlace place, FieldAccess<R, std::int16_t> access, std::string picture,
+                     std::int16_t deflt = 0) {
+  FieldRow<R> row;
+  static_cast<BoxPlace&>(row) = std::move(place);
+  row.show = [access, picture](const R& r) {
+    return common::FormatNumber(field_detail::Get(access, r), picture);
+  };
+  row.readBack = [access, deflt](R& r, const std::string& text) { access(r) = WholeFromText(text, deflt); };
+  row.differs = [access](const R& a, const R& b) {
+    return field_detail::Get(access, a) != field_detail::Get(access, b);
+  };
+  return row;
+}
+
+// A 16-bit count box: shows the field in the picture; reads back by CountFromText.
+template <class R>
+FieldRow<R> CountBox(BoxPlace place, FieldAccess<R, std::int16_t> access, std::string picture,
+                     std::int16_t deflt) {
+  FieldRow<R> row = WholeBox<R>(std::move(place), access, std::move(picture), deflt);
+  row.readBack = [access, deflt](R& r, const std::string& text) { access(r) = CountFromText(text, deflt); };
+  return row;
+}
+
+// A text box: shows the field with its blanks trimmed at both ends; reads the text back as
+// typed (not trimmed) into the field's width, blank-filled.
+template <class R>
+FieldRow<R> TextFieldBox(BoxPlace place, FieldAccess<R, std::string> access) {
+  FieldRow<R> row;
+  static_cast<BoxPlace&>(row) = std::move(place);
+  row.show = [access](const R& r) { return common::TrimBlanks(field_detail::Get(access, r)); };
+  row.readBack = [access](R& r, const std::string& text) {
+    std::string& field = access(r);
+    field = common::FieldText(text, static_cast<int>(field.size()));
+  };
+  row.differs = [access](const R& a, const R& b) {
+    return common::CompareText(field_detail::Get(access, a), field_detail::Get(access, b)) != 0;
+  };
+  return row;
+}
+
+// A flag box ("Y" or "N"): shows the field trimmed; stores the upper-cased text when it is
+// exactly "Y" or "N", the flag's default otherwise.
+template <class R>
+FieldRow<R> FlagBox(BoxPlace place, FieldAccess<R, std::string> access, char deflt) {
+  FieldRow<R> row;
+  static_cast<BoxPlace&>(row) = std::move(place);
+  row.show = [access](const R& r) { return common::TrimBlanks(field_detail::Get(access, r)); };
+  row.readBack = [access, deflt](R& r, const std::string& text) {
+    access(r) = FlagFromText(text, std::string_view(&deflt, 1));
+  };
+  row.differs = [access](const R& a, const R& b) {
+    return common::CompareText(field_detail::Get(access, a), field_detail::Get(access, b)) != 0;
+  };
+  return row;
+}
+
+}  // namespace screens

@@ -1,0 +1,293 @@
+#pragma once
+// RecordScreen: the one way every record screen of the system works (the pay, long-service-
+// leave and termination screens of dv32_CAL and the ten record editors). It shows one record
+// at a time, steps through the numbers, picks one from a list, stores a record only when a
+// field the form edits changed, prints the form's image and hands back to the main program
+// when the form closes.
+//
+// ---------------------------------------------------------------------------------------
+// How to write a screen on it
+// ---------------------------------------------------------------------------------------
+//
+// 1. Derive the form from KeyedRecordScreen<R>, R being the record type of the key file
+//    (the file whose record the screen writes). Give the base the program's state, the
+//    screen's settings and the buffer of the key record:
+//
+//      class dv32fm12 : public screens::KeyedRecordScreen<common::AccumRecord> {
+//       public:
+//        dv32fm12(EditorRun& run) : KeyedRecordScreen(run, MakeSettings(), common::kAccumFile, run.accum) {
+//          Move(4, 2, 71, 21);                  // the design values of the form
+//          cmdSelect->Move(59, 1, 10, 2);  cmdSelect->TabIndex = 7;   // the pattern's buttons
+//          ...
+//          AddFields({                          // the entry fields: FieldBoxes(index)
+//            screens::AmountBox<common::AccumRecord>({0, 30, 3, 12, 0, "Hours Since Update"},
+//                &common::AccumRecord::hoursSinceUpdate, "####00.00##;(####00.00##)"),
+//            ...
+//          });
+//        }
+//        forms::Label lblFirstName{*this, "lblFirstName"};   // the screen's other controls
+//       protected:
+//        void ReadOtherRecords() override { ... read eefile record n into run.employee ... }
+//        void FillForm() override { KeyedRecordScreen::FillForm(); lblFirstName.Caption = ...; }
+//       private:
+//        static screens::RecordScreenSettings MakeSettings() {
+//          screens::RecordScreenSettings s;
+//          s.formName = "dv32fm12";
+//          s.files = {common::kEmployeeFile, common::kAccumFile};   // opened in this order
+//          s.initialisationTest = common::kEmployeeFile.name;
+//          s.editTitle = "Edit Accumulated Data";  s.viewTitle = "Print Accumulated Data";
+//          s.printerTitle = "Print Accumulated Totals";
+//          s.captionFileWord = "EECUMDAT";  s.captionTail = "  Accum Data @ ";
+//          return s;
+//        }
+//      };
+//
+// 2. The settings hold the screen's row of the screens' table: its files, the initialisation
+//    test file, the last number, the message titles, the first/last messages, the caption
+//    parts, the names of its navigation controls, and its deviations:
+//      - oneRecord: the employer screens (record 1 only; no Select, Previous, Next or list;
+//        no initialisation test; Print hides only Print and Exit; the caption carries the
+//        trading name, read from codata32 each time, so codata32 must be among the files).
+//      - hasPrint = false: the pay screen.
+//      - store = StoreRule::kAlways: the pay and termination screens write at every store.
+//      - storeBeforeSelect: the pay screen stores before it opens the list (edit mode).
+//      - emptyListAtPick: the base data and award screens rebuild the list at every Select.
+//
+// 3. The pattern runs everything else: Form_Load (CentreForm, the files under DataPath with
+//    the next free file numbers, FilesOpened(), the initialisation test with its message and
+//    hand-back, ShowFirstRecord), ShowRecord (ReadRecords, FillForm, FormToRecord, the
+//    baseline, SetCaption), SaveIfChanged, Previous and Next with their messages, Record,
+//    Select and the pick, Print with the printer question, Exit, the control box, select-all
+//    on focus and Shift+F1 help. Override only what the screen does differently:
+//      - FillForm / FormToRecord: call the base first (it fills and reads the field table),
+//        then the labels, options and check boxes of the screen.
+//      - ReadOtherRecords: the records of the other files the screen shows.
+//      - ExtraDiffers: the compare of edited fields that are not in the field table (options,
+//        check boxes): return true when one differs from the baseline.
+//      - InputIsValid: the long-service-leave screen's validity rule before the compare.
+//      - ListLines: the award and tax-scale lists (default: the used employees of eefile).
+//      - SetListButtons: more buttons disabled while the list is open (the Delete button).
+//      - SetCaption: a caption of its own (the pay screen's view mode).
+//      - BeforeExit: the pay screen's total-hours check.
+//      - ShowRecord, RecordAndShow, SaveIfChanged: the screens that calculate on show or
+//        on Record (pay, long service leave, termination).
+//    Help topics: the FieldBoxes topics come from the field table; the six buttons have
+//    their standard topics; set controlTopics[name] for option buttons, check boxes and
+//    further buttons ("Zero Command Button", "Delete Command Button").
+//
+//    FilesOpened runs after the files are opened and before the initialisation test (the pay
+//    screen reads its employer record there); FileNumber("eefile") gives a file's number.
+//
+// 4. The controls: the base creates the pattern's buttons (cmdSelect, cmdRecordChanges,
+//    cmdPrevious, cmdNext, cmdPrint, cmdExitButton: std::optional, empty where the shape has
+//    none) and the list lstList, under the names of the settings, with their captions; the
+//    screen places them and sets their TabIndex. AddFields creates FieldBoxes(index) on the
+//    form from the field table rows (field_table.h: AmountBox, WholeBox, CountBox,
+//    TextFieldBox, FlagBox, or a row written by hand; AmountFromText / WholeFromText /
+//    CountFromText are the number-box rules and FlagFromText the flag rule). Controls the
+//    screen declares as members come after the pattern's in creation (drawing) order.
+//
+// 5. The program's start-up touches the form (which loads it), applies the mode and shows it
+//    modeless. Nothing of the screen survives its unload, which hands back to the main
+//    program (ReturnToMain).
+// ---------------------------------------------------------------------------------------
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/records.h"
+#include "screens/field_table.h"
+#include "screens/program_state.h"
+#include "platform/dos/dos.h"
+#include "platform/forms/forms.h"
+
+namespace screens {
+
+// When SaveIfChanged writes the key record.
+enum class StoreRule {
+  kWhenChanged,  // a field the form edits differs from the baseline
+  kAlways,       // every store writes (pay and termination screens)
+};
+
+struct RecordScreenSettings {
+  std::string formName;
+
+  // ---- shape ----
+  bool oneRecord = false;  // employer screens: record 1, no Select/Previous/Next/list
+  bool hasPrint = true;    // the pay screen has no Print button
+  std::string selectName = "cmdSelectEmployee";
+  std::string previousName = "cmdPreviousEmployee";
+  std::string nextName = "cmdNextEmployee";
+  std::string listName = "lstEmployee";
+
+  // ---- files ----
+  std::vector<common::DataFile> files;  // opened at load, in this order
+  std::string initialisationTest;       // the file whose record 1 must begin "01"; "" none
+
+  // ---- numbers and texts ----
+  int lastNumber = common::LastEmployeeNumber;
+  std::string editTitle;
+  std::string viewTitle;
+  std::string printerTitle;
+  std::string firstMessage = "This is the first employee.";
+  std::string lastMessage = "This is the last employee.";
+  std::string captionFileWord;                // "EEFILE"
+  std::string captionMiddle = " : Employee ";  // before the number (not on one-record screens)
+  std::string captionTail;                    // "  Base Data @ "
+
+  // ---- deviations ----
+  StoreRule store = StoreRule::kWhenChanged;
+  bool storeBeforeSelect = false;
+  bool emptyListAtPick = false;
+};
+
+// The standard Shift+F1 topics of the pattern's buttons.
+inline constexpr const char* kSelectTopic = "Select Command Button";
+inline constexpr const char* kRecordTopic = "Record Command Button";
+inline constexpr const char* kPreviousTopic = "Previous Command Button";
+inline constexpr const char* kNextTopic = "Next Command Button";
+inline constexpr const char* kPrintTopic = "Print Command Button";
+inline constexpr const char* kExitTopic = "Exit Command Button";
+
+// "C:\PAY\" + "EEFILE" + " : Employee " + " 5" + "  Base Data @ " + "15/03/1996".
+std::string RecordCaption(const ProgramState& program, std::string_view fileWord,
+                          std::string_view middle, std::int16_t number, std::string_view tail);
+// "C:\PAY\" + "COMTDDAT" + " : " + the trading name trimmed and upper-cased + tail + date.
+std::string EmployerCaption(const ProgramState& program, std::string_view fileWord,
+                            std::string_view tradingName, std::string_view tail);
+
+class RecordScreen : public forms::Form {
+ public:
+  RecordScreen(ProgramState& program, RecordScreenSettings settings);
+  ~RecordScreen() override;
+
+  const RecordScreenSettings& Settings() const { return settings_; }
+  // The file number of one of the screen's files (error 52 when it is not open).
+  int FileNumber(std::string_view fileName) const;
+  // The record the key file shows: CurrentEmployee, or 1 on a one-record screen.
+  std::int16_t RecordNumber() const;
+
+  // ---- the pattern's controls (names by the settings; absent ones stay empty) ----
+  std::optional<forms::CommandButton> cmdSelect;         // "&Select"
+  std::optional<forms::CommandButton> cmdRecordChanges;  // "&Record"
+  std::optional<forms::CommandButton> cmdPrevious;       // "&Previous"
+  std::optional<forms::CommandButton> cmdNext;           // "&Next"
+  std::optional<forms::CommandButton> cmdPrint;          // "Prin&t"
+  std::optional<forms::CommandButton> cmdExitButton;     // "&Exit"
+  std::optional<forms::ListBox> lstList;                 // the selection list, drawn over the form
+  forms::ControlArray<forms::TextBox> FieldBoxes{*this, "FieldBoxes"};
+
+  // Shift+F1 topics of controls other than the FieldBoxes and the six buttons.
+  std::map<std::string, std::string> controlTopics;
+
+  // ---- the pattern's operations (run by the form's events; public for the start-ups) ----
+  virtual void ShowFirstRecord();
+  virtual void ShowRecord();
+  virtual void SaveIfChanged();
+  virtual void StepToPreviousRecord();
+  virtual void StepToNextRecord();
+  virtual void RecordAndShow();
+  virtual void FillEmployeeList();
+  virtual void PickListedEmployee();
+  virtual void PrintEditorForm();
+  virtual void ExitScreen();
+  void SelectAllOnFocus(int index);
+  void ShowContextHelp(const forms::Control& control, int keyCode, int shift);
+
+ protected:
+  // ---- the screen's routines ----
+  virtual void FilesOpened() {}            // after the files are opened, before the test
+  virtual void ReadRecords() = 0;          // records of RecordNumber() into their buffers
+  virtual void FillForm() = 0;             // the fields and labels from the buffers
+  virtual void FormToRecord() = 0;         // the form back into the key buffer
+  virtual void TakeBaseline() = 0;         // the key buffer into the baseline
+  virtual bool EditedFieldsDiffer() = 0;   // a field the form edits differs from the baseline
+  virtual bool InputIsValid() { return true; }
+  virtual void WriteRecord() = 0;          // the key buffer as record RecordNumber()
+  virtual void SetCaption();               // by the caption settings
+  virtual std::vector<std::string> ListLines();  // the used employees of eefile
+  virtual void SetListButtons(bool enabled);     // the buttons the open list disables
+  virtual void BeforeExit() {}
+  virtual std::string FieldTopic(int /*index*/) const { return {}; }
+  std::string HelpTopic(const forms::Control& control) const;
+
+  ProgramState& program_;
+  dos::Dos& Dos() const;
+  forms::Engine& Engine() const { return engine(); }
+  // The message box title of the mode.
+  const std::string& Title() const;
+
+ private:
+  void Form_Load();
+  void Form_Unload();
+  void WireHelp();
+  // The buttons hidden while the form image prints.
+  std::vector<forms::CommandButton*> PrintHiddenButtons();
+
+  RecordScreenSettings settings_;
+  std::map<std::string, int, std::less<>> fileNumbers_;
+};
+
+// The pattern over one key record type R: the buffer (owned by the program, shared by its
+// modules), the baseline copy, and the field table that fills, reads back and compares the
+// FieldBoxes.
+template <class R>
+class KeyedRecordScreen : public RecordScreen {
+ public:
+  KeyedRecordScreen(ProgramState& program, RecordScreenSettings settings, common::DataFile keyFile,
+                    R& buffer)
+      : RecordScreen(program, std::move(settings)), record(buffer), keyFile_(keyFile) {}
+
+  R& record;    // the record shown
+  R baseline;   // the record as shown and read back
+  const FieldTable<R>& Fields() const { return fields_; }
+
+ protected:
+  // Creates FieldBoxes(index) for each row at its place, in the order given.
+  void AddFields(FieldTable<R> rows) {
+    for (auto& row : rows) {
+      forms::TextBox& box = FieldBoxes.Add(row.index);
+      box.Move(row.left, row.top, row.width, 1);
+      box.TabIndex = row.tabIndex;
+      fields_.push_back(std::move(row));
+    }
+  }
+  virtual void ReadOtherRecords() {}
+  virtual bool ExtraDiffers() { return false; }
+
+  void ReadRecords() override {
+    record = R::Decode(Dos().Get(FileNumber(keyFile_.name), RecordNumber()));
+    ReadOtherRecords();
+  }
+  void FillForm() override {
+    for (const auto& row : fields_) FieldBoxes[row.index].Text = row.show(record);
+  }
+  void FormToRecord() override {
+    for (const auto& row : fields_) row.readBack(record, FieldBoxes[row.index].Text());
+  }
+  void TakeBaseline() override { baseline = record; }
+  bool EditedFieldsDiffer() override {
+    for (const auto& row : fields_)
+      if (row.differs(record, baseline)) return true;
+    return ExtraDiffers();
+  }
+  void WriteRecord() override {
+    Dos().Put(FileNumber(keyFile_.name), RecordNumber(), record.Encode());
+  }
+  std::string FieldTopic(int index) const override {
+    for (const auto& row : fields_)
+      if (row.index == index) return row.topic;
+    return {};
+  }
+
+ private:
+  common::DataFile keyFile_;
+  FieldTable<R> fields_;
+};
+
+}  // namespace screens

@@ -1,0 +1,300 @@
+#include "tests/kit/harness.h"
+
+#include <atomic>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+#include <system_error>
+#include <unistd.h>
+
+#include "common/text.h"
+#include "shell/setup/setup.h"
+
+// The entries of the programs of this build. A program whose library is not built yet has no
+// entry here and is reported as not present.
+#ifdef DORVI_HAVE_DORVI32
+#include "shell/shell.h"
+#endif
+#ifdef DORVI_HAVE_DV32_CAL
+namespace payrun { void PayRunMain(platform::System& system); }
+#endif
+#ifdef DORVI_HAVE_DV32_PRN
+namespace reports { void ReportsMain(platform::System& system); }
+#endif
+#ifdef DORVI_HAVE_DV32_EEE
+namespace editors::eee { void EditorMain(platform::System& system); }
+#endif
+#ifdef DORVI_HAVE_DV32_EE2
+namespace editors::ee2 { void EditorMain(platform::System& system); }
+#endif
+#ifdef DORVI_HAVE_DV32_COE
+namespace editors::coe { void EditorMain(platform::System& system); }
+#endif
+#ifdef DORVI_HAVE_DV32_ATE
+namespace editors::ate { void EditorMain(platform::System& system); }
+#endif
+#ifdef DORVI_HAVE_DV32_IN
+#include "init/dv32_i.h"
+#endif
+
+namespace harness {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string BareUpper(std::string_view name) {
+  std::string bare(name);
+  if (bare.size() > 4 && common::UpperCase(bare.substr(bare.size() - 4)) == ".EXE") bare.resize(bare.size() - 4);
+  return common::UpperCase(bare);
+}
+
+fs::path NewTemporaryRoot() {
+  static std::atomic<int> counter{0};
+  for (int attempt = 0; attempt < 1000; ++attempt) {
+    fs::path candidate = fs::temp_directory_path() / ("dorvi-harness-" + std::to_string(::getpid()) + "-" +
+                                                      std::to_string(counter++));
+    std::error_code error;
+    if (fs::create_directory(candidate, error)) return candidate;
+  }
+  throw std::runtime_error("cannot make a temporary directory");
+}
+
+}  // namespace
+
+const std::vector<Program>& Programs() {
+  static const std::vector<Program> programs{
+#ifdef DORVI_HAVE_DORVI32
+      {"dorvi32", &shell::ShellMain},
+#else
+      {"dorvi32", nullptr},
+#endif
+#ifdef DORVI_HAVE_DV32_CAL
+      {"dv32_CAL", &payrun::PayRunMain},
+#else
+      {"dv32_CAL", nullptr},
+#endif
+#ifdef DORVI_HAVE_DV32_PRN
+      {"dv32_PRN", &reports::ReportsMain},
+#else
+      {"dv32_PRN", nullptr},
+#endif
+#ifdef DORVI_HAVE_DV32_EEE
+      {"dv32_EEE", &editors::eee::EditorMain},
+#else
+      {"dv32_EEE", nullptr},
+#endif
+#ifdef DORVI_HAVE_DV32_EE2
+      {"dv32_EE2", &editors::ee2::EditorMain},
+#else
+      {"dv32_EE2", nullptr},
+#endif
+#ifdef DORVI_HAVE_DV32_COE
+      {"dv32_COE", &editors::coe::EditorMain},
+#else
+      {"dv32_COE", nullptr},
+#endif
+#ifdef DORVI_HAVE_DV32_ATE
+      {"dv32_ATE", &editors::ate::EditorMain},
+#else
+      {"dv32_ATE", nullptr},
+#endif
+#ifdef DORVI_HAVE_DV32_IN
+      {"dv32_IN", &init::InitializationMain},
+#else
+      {"dv32_IN", nullptr},
+#endif
+  };
+  return programs;
+}
+
+const Program* FindProgram(std::string_view name) {
+  const std::string wanted = BareUpper(name);
+  for (const Program& p : Programs()) {
+    if (common::UpperCase(p.name) == wanted) return &p;
+  }
+  return nullptr;
+}
+
+platform::ProgramEntry Entry(std::string_view name) {
+  const Program* p = FindProgram(name);
+  return p != nullptr ? p->entry : nullptr;
+}
+
+std::map<std::string, platform::ProgramEntry> PresentPrograms() {
+  std::map<std::string, platform::ProgramEntry> present;
+  for (const Program& p : Programs()) {
+    if (p.Present()) present[p.name] = p.entry;
+  }
+  return present;
+}
+
+// ---- Installation ----
+
+Installation::Installation() : Installation(Options{}) {}
+
+Installation::Installation(Options options) : root_(NewTemporaryRoot()), dir_(root_ / "dorvi"), options_(options) {
+  const fs::path built = root_ / "built";
+  fs::create_directories(built);
+  for (const Program& p : Programs()) {
+    if (p.Present()) std::ofstream(built / p.name) << "stand-in for " << p.name << "\n";
+  }
+  // The installation wants a main program to install.
+  if (!fs::exists(built / "dorvi32")) std::ofstream(built / "dorvi32") << "stand-in\n";
+  shell::setup::Options setup;
+  setup.programDir = dir_;
+  setup.programsFrom = built;
+  setup.helpFile = fs::path(DORVI_KIT_SOURCE_DIR) / "help" / "dorvi32.HLP";
+  setup.companyName = options_.companyName;
+  setup.tradingName = options_.tradingName;
+  setup.dataDrive = options_.dataDrive;
+  setup.dataDirectory = options_.dataDirectory;
+  const shell::setup::Result result = shell::setup::Install(setup);
+  if (!result.ok) {
+    std::error_code error;
+    fs::remove_all(root_, error);
+    throw std::runtime_error("the installation refused: " + result.message);
+  }
+}
+
+Installation::~Installation() {
+  std::error_code error;
+  fs::remove_all(root_, error);
+}
+
+fs::path Installation::HostPath(std::string_view dosPath) const {
+  dos::Dos dos({dir_, {}});
+  return dos.HostPath(dosPath, false);
+}
+
+fs::path Installation::DataDir() const {
+  dos::Dos dos({dir_, {}});
+  return dos.HostPath(options_.dataDrive + options_.dataDirectory, false);
+}
+
+void Installation::RemoveProgram(std::string_view name) {
+  std::error_code error;
+  fs::remove(dos::ExecutablePath(dir_, name), error);
+}
+
+void Installation::AddStandIn(std::string_view name) {
+  if (!fs::is_regular_file(dos::ExecutablePath(dir_, name))) std::ofstream(dir_ / std::string(name)) << "stand-in\n";
+}
+
+common::ControlRecord Installation::Control() const {
+  dos::RecordFile file(dir_ / "codata32.reg", common::ControlRecord::kLength);
+  return common::ControlRecord::Decode(file.Read(1));
+}
+
+void Installation::SetControl(const common::ControlRecord& control) const {
+  dos::RecordFile file(dir_ / "codata32.reg", common::ControlRecord::kLength);
+  file.Write(1, control.Encode());
+}
+
+void Installation::SetHandOver(int code) const {
+  common::ControlRecord control = Control();
+  control.menuChoice = static_cast<std::int16_t>(code);
+  control.startFlag = -2;
+  SetControl(control);
+}
+
+void Installation::SetHandedBack() const {
+  common::ControlRecord control = Control();
+  control.menuChoice = -1;
+  SetControl(control);
+}
+
+void Installation::SetDosDate(std::string_view mmddyyyy) const {
+  dos::Dos dos({dir_, {}});
+  dos.SetDate(mmddyyyy);
+}
+
+std::string Installation::HeldDate() const {
+  std::ifstream in(dir_ / "dosdate");
+  std::string line;
+  std::getline(in, line);
+  return line;
+}
+
+// ---- WholeRun ----
+
+WholeRun::WholeRun(const Installation& installation, std::string_view keys, dos::Date today)
+    : system_(term::HeadlessSystem::Options{installation.Dir(), today, std::string(keys)}) {}
+
+ChainResult WholeRun::Chain(std::string_view first, int maxRuns) {
+  ChainResult result;
+  const Program* program = FindProgram(first);
+  std::string asked(first);
+  for (int run = 0; run < maxRuns; ++run) {
+    if (program == nullptr || !program->Present()) {
+      result.missingProgram = asked;
+      break;
+    }
+    result.programs.push_back(program->name);
+    try {
+      result.runs.push_back(system_.Run(program->entry));
+    } catch (const term::ScriptExhausted& e) {
+      result.waitingForInput = true;
+      result.exhaustedScreen = e.what();
+      break;
+    }
+    if (result.runs.back().outcome != term::RunResult::Outcome::Chained) break;
+    asked = result.runs.back().program;
+    program = FindProgram(asked);
+  }
+  return result;
+}
+
+term::RunResult WholeRun::RunOne(std::string_view program) {
+  platform::ProgramEntry entry = Entry(program);
+  if (entry == nullptr) {
+    term::RunResult missing;
+    missing.outcome = term::RunResult::Outcome::Error;
+    missing.program = std::string(program);
+    missing.errorText = std::string(program) + " is not present in this build";
+    return missing;
+  }
+  return system_.Run(entry);
+}
+
+std::vector<std::string> DialogTitles(const term::HeadlessSystem& system) {
+  std::vector<std::string> titles;
+  for (const term::LogEntry& e : system.Log()) {
+    if (e.kind == term::LogEntry::Kind::MessageBox || e.kind == term::LogEntry::Kind::InputBox) {
+      titles.push_back(e.title + "|" + e.text);
+    }
+  }
+  return titles;
+}
+
+std::string FileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+std::string Tabs(int n) {
+  std::string keys;
+  for (int i = 0; i < n; ++i) keys += "{TAB}";
+  return keys;
+}
+
+std::string NameOf(std::string_view text) {
+  std::string name;
+  for (char c : text) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) name += c;
+  }
+  return name.empty() ? "empty" : name;
+}
+
+const std::vector<DataFileSize>& InitialisedFileSizes() {
+  static const std::vector<DataFileSize> sizes{
+      {"eefile", 99 * 238},  {"allowdat", 99 * 164}, {"paypdata", 99 * 377}, {"termpay", 99 * 136},
+      {"eecumdat", 99 * 60}, {"eemtddat", 99 * 246}, {"eeytddat", 99 * 246}, {"awards", 29 * 210},
+      {"taxfile", 8 * 292},  {"comtddat", 246},      {"coytddat", 246}};
+  return sizes;
+}
+
+}  // namespace harness
