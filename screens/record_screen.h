@@ -247,6 +247,25 @@ class KeyedRecordScreen : public RecordScreen {
   R baseline;   // the record as shown and read back
   const FieldTable<R>& Fields() const { return fields_; }
 
+  // The fields whose change makes SaveIfChanged store, named by their members of R (an array
+  // member compares every element). Options and check boxes count once FormToRecord has put
+  // them into the record.
+  template <class... T>
+  void CompareFields(T R::*... members) {
+    compareNamed_ = true;
+    (compared_.push_back([members](const R& a, const R& b) { return !(a.*members == b.*members); }), ...);
+  }
+  // Every field of the record but its key and its end.
+  void CompareAllButKeyAndEnd() {
+    compareNamed_ = true;
+    compared_.push_back([](const R& a, const R& b) {
+      R x = a;
+      x.key = b.key;
+      x.crlf = b.crlf;
+      return !(x == b);
+    });
+  }
+
  protected:
   // Creates FieldBoxes(index) for each row at its place, in the order given.
   void AddFields(FieldTable<R> rows) {
@@ -272,6 +291,11 @@ class KeyedRecordScreen : public RecordScreen {
   }
   void TakeBaseline() override { baseline = record; }
   bool EditedFieldsDiffer() override {
+    if (compareNamed_) {
+      for (const auto& differs : compared_)
+        if (differs(record, baseline)) return true;
+      return false;
+    }
     for (const auto& row : fields_)
       if (row.differs(record, baseline)) return true;
     return ExtraDiffers();
@@ -288,6 +312,8 @@ class KeyedRecordScreen : public RecordScreen {
  private:
   common::DataFile keyFile_;
   FieldTable<R> fields_;
+  bool compareNamed_ = false;
+  std::vector<std::function<bool(const R&, const R&)>> compared_;
 };
 
 }  // namespace screens
