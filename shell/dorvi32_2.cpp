@@ -1,10 +1,12 @@
-// DORVI32_2 (as far as this version goes): the hand-over of a command to a sub-program.
+// DORVI32_2: the hand-over of a command to a sub-program, and what the utilities share.
 #include <filesystem>
 #include <system_error>
 
 #include "screens/not_available.h"
 #include "platform/dos/dos.h"
 #include "common/control.h"
+#include "common/text.h"
+#include "platform/dos/dos_error.h"
 #include "shell/shell.h"
 
 namespace shell {
@@ -31,6 +33,31 @@ void StartProgram(Shell& shell, std::string_view executable, bool closeFiles, st
 
 void NotAvailable(Shell& shell, std::string_view commandTitle) {
   screens::ShowNotAvailable(shell.sys.forms, commandTitle);
+}
+
+void WriteTest(Shell& shell, std::string_view place) {
+  dos::Dos& dos = shell.sys.dos;
+  const std::string path = std::string(place) + "testfile.tmp";
+  dos.Close(dos.Open(path, 238));
+  dos.Kill(path);
+}
+
+void ShowErrorNumber(Shell& shell, int number, std::string_view title, bool withExitLine) {
+  std::string text = "An error number " + common::TrimBlanks(common::NumberText(static_cast<std::int32_t>(number))) +
+                     " has occurred.";
+  if (withExitLine) text += std::string("\r\r") + "Click OK or Press Enter or Esc to exit.";
+  shell.sys.forms.screen.MousePointer = forms::kArrow;
+  shell.sys.forms.MsgBox(text, forms::kOkOnly + forms::kCritical, title);
+}
+
+void WindowToDos(Shell& shell) {
+  forms::Engine& forms = shell.sys.forms;
+  forms.MsgBox(std::string("                *** IMPORTANT ***") + "\r\r" +
+                   "To return to Dorvi type EXIT at the system prompt.",
+               forms::kOkOnly, "Window to DOS");
+  forms.HideAllForms();
+  forms.RunOutside([&shell] { dos::RunUserShell(shell.sys.dos.ProgramDir()); });
+  forms.ShowAllForms();
 }
 
 }  // namespace shell

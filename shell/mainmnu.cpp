@@ -7,7 +7,9 @@
 #include "common/text.h"
 #include "platform/dos/dos.h"
 #include "platform/help/help.h"
+#include "shell/findfile.h"
 #include "shell/shell.h"
+#include "shell/aboutbox.h"
 
 namespace shell {
 
@@ -148,8 +150,13 @@ void dv32fm2::Menu_Ageselection_Click(int index) {
     StartProgram(shell_, "dv32_prn.exe", true, Title(Menu_Ageselection[index]));
     return;
   }
-  // Ageing and un-ageing (items 1, 3, 5 and 7).
-  NotAvailable(shell_, Title(Menu_Ageselection[index]));
+  switch (index) {
+    case 1: AgeMonth(shell_, 0); break;
+    case 3: AgeYear(shell_); break;
+    case 5: UnAgeMonth(shell_, 0); break;
+    case 7: UnAgeYear(shell_); break;
+    default: break;
+  }
 }
 
 void dv32fm2::Menu_Calcselection_Click(int index) {
@@ -229,7 +236,7 @@ void dv32fm2::Menu_PrintERselection_Click(int index) {
 void dv32fm2::Menu_Quitselection_Click(int index) {
   if (index == 1) {
     // The backup runs to its end, whatever its outcome, before the exit.
-    NotAvailable(shell_, "Backup Data");
+    BackupData(shell_);
   } else if (index != 2) {
     return;
   }
@@ -244,8 +251,18 @@ void dv32fm2::Menu_Utilitiesselection_Click(int index) {
     StartProgram(shell_, "dv32_IN.exe", false, Title(Menu_Utilitiesselection[index]));
     return;
   }
-  // Backup, data drive, file list, restore, data directory and the DOS window.
-  NotAvailable(shell_, Title(Menu_Utilitiesselection[index]));
+  switch (index) {
+    case 1: BackupData(shell_); break;
+    case 2: ChangeDataDrive(shell_); break;
+    case 4:
+      shell_.sys.forms.screen.MousePointer = forms::kHourglass;
+      ListDataFiles(shell_);
+      break;
+    case 5: RestoreData(shell_); break;
+    case 6: SetDataDirectory(shell_); break;
+    case 7: WindowToDos(shell_); break;
+    default: break;
+  }
 }
 
 void dv32fm2::Menu_Helpselection_Click(int index) {
@@ -255,7 +272,8 @@ void dv32fm2::Menu_Helpselection_Click(int index) {
     case 2: help.HelpSearch(); break;
     case 3: help.HelpShowTopic("Keyboard Shortcut Keys"); break;
     case 4: help.HelpShowTopic("Using Help"); break;
-    case 6: case 7: NotAvailable(shell_, Title(Menu_Helpselection[index])); break;
+    case 6: shell_.aboutBox->Show(forms::kModal); break;
+    case 7: shell_.supportBox->Show(forms::kModal); break;
     default: break;
   }
 }

@@ -14,6 +14,9 @@
 namespace shell {
 
 class dv32fm2;
+class dv32fm3;
+class AboutBox;
+class SupportBox;
 
 class Shell {
  public:
@@ -35,6 +38,10 @@ class Shell {
 
   // The main window dv32fm2: loaded on first touch, then for the whole life of the process.
   forms::FormHandle<dv32fm2> fm2;
+  // The data file list and the Help menu's two boxes, loaded while shown.
+  forms::FormHandle<dv32fm3> fm3;
+  forms::FormHandle<AboutBox> aboutBox;
+  forms::FormHandle<SupportBox> supportBox;
 };
 
 // ---- STARTUP ----
@@ -59,5 +66,29 @@ void PostMenuChoice(Shell& shell, int code);
 void StartProgram(Shell& shell, std::string_view executable, bool closeFiles, std::string_view commandTitle);
 // The utilities of the main program whose screens are not in this version yet.
 void NotAvailable(Shell& shell, std::string_view commandTitle);
+
+// The write test of a place ("A:", "B:\BACKUP\", DataPath): the file "testfile.tmp" opened
+// there (which creates it), closed and deleted. A missing drive, directory or write right
+// raises the open's error.
+void WriteTest(Shell& shell, std::string_view place);
+// "An error number " + n + " has occurred." (with the line "Click OK or Press Enter or Esc to
+// exit." below when withExitLine), OK, stop icon; the mouse pointer the arrow.
+void ShowErrorNumber(Shell& shell, int number, std::string_view title, bool withExitLine);
+
+// Month-end and year-end ageing; an ask flag of 0 asks first, -1 (the year's run) does not.
+void AgeMonth(Shell& shell, int askFlag);
+void AgeYear(Shell& shell);
+void UnAgeMonth(Shell& shell, int askFlag);
+void UnAgeYear(Shell& shell);
+
+// Backup, restore and the data location.
+void BackupData(Shell& shell);
+void RestoreData(Shell& shell);
+void ChangeDataDrive(Shell& shell);
+void SetDataDirectory(Shell& shell);
+
+// Utilities > Window to DOS: the user's shell in the program directory, the forms drawn again
+// when it ends.
+void WindowToDos(Shell& shell);
 
 }  // namespace shell

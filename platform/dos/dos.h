@@ -121,6 +121,10 @@ class Dos {
 std::filesystem::path ExecutablePath(const std::filesystem::path& programDir, std::string_view name);
 // Replaces this process with the named program (execv). Returns only on failure (errno set).
 void ExecProgram(const std::filesystem::path& programDir, std::string_view name);
+// The DOS window: runs the user's shell ($SHELL, else /bin/sh) in the directory and waits until
+// it ends. It inherits only descriptors 0, 1 and 2; Ctrl+C meanwhile reaches the shell, not the
+// system. Returns the shell's exit status; a shell that cannot start raises its error.
+int RunUserShell(const std::filesystem::path& directory);
 
 // The one-run-at-a-time lock: a fresh start of the main program takes dorvi.lck of the
 // program directory; the descriptor survives execv, so the lock is kept across the chain.

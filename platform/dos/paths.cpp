@@ -160,6 +160,8 @@ fs::path Dos::HostPath(std::string_view dosPath, bool mustExistDir) const {
     if (!detail::IsDirectory(root)) Raise(kDiskNotReady);
     rest.remove_prefix(2);
   }
+  // A colon belongs only after a drive letter ("D::" is no name).
+  if (rest.find(':') != std::string_view::npos) Raise(kBadFileName);
 
   // The names of the path, ".." never climbing above the root.
   std::vector<std::string> names;

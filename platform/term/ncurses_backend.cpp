@@ -298,6 +298,9 @@ void NcursesBackend::Suspend() {
   ::def_prog_mode();
   ::endwin();
   if (m.startedRaw && m.ttyFd >= 0) MakeSane(m.ttyFd);
+  // The outside program starts on a clear screen, cursor at the top.
+  static constexpr char kClear[] = "\x1b[H\x1b[2J";
+  [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, kClear, sizeof kClear - 1);
 }
 
 void NcursesBackend::Resume() {

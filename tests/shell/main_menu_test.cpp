@@ -130,41 +130,7 @@ TEST(PaySlipsQuestion, AsksWithItsPromptTitleAndDefault) {
             "Click OK or Press Enter for Printer.");
 }
 
-// ---- the items whose commands are not in this version ----
-
-struct Unavailable {
-  const char* keys;
-  const char* title;  // the message box's title: the item's caption
-};
-
-class NotAvailableItems : public ::testing::TestWithParam<Unavailable> {};
-
-TEST_P(NotAvailableItems, SayNotAvailableYetAndTheMenuStays) {
-  const Unavailable& c = GetParam();
-  Installation inst;
-  HandBack(inst);
-  common::ControlRecord before = inst.Control();
-  before.menuChoice = 0;  // as the hand-back writes it
-  WholeRun run(inst, std::string(c.keys) + "{ENTER}");
-  const harness::ChainResult result = run.Chain("dorvi32", 1);
-  EXPECT_TRUE(result.waitingForInput) << c.title;
-  const auto boxes = run.System().MessageBoxes();
-  ASSERT_EQ(boxes.size(), 1u) << c.title;
-  EXPECT_EQ(boxes[0].title, c.title);
-  EXPECT_EQ(boxes[0].text, screens::kNotAvailableText);
-  EXPECT_EQ(inst.Control(), before) << c.title;  // no code written
-  EXPECT_TRUE(Contains(run.System().ScreenText(), "Dorvi Payroll System V 3.2"));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Menu, NotAvailableItems,
-    ::testing::Values(Unavailable{"{ALT-a}m", "Age Month"}, Unavailable{"{ALT-a}y", "Age Year"},
-                      Unavailable{"{ALT-a}u", "Un-Age Month"}, Unavailable{"{ALT-a}n", "Un-Age Year"},
-                      Unavailable{"{ALT-u}b", "Backup Data"}, Unavailable{"{ALT-u}c", "Change Data Drive"},
-                      Unavailable{"{ALT-u}l", "List Data Files"}, Unavailable{"{ALT-u}r", "Restore Data"},
-                      Unavailable{"{ALT-u}s", "Set Data Directory"}, Unavailable{"{ALT-u}w", "Window to DOS"},
-                      Unavailable{"{ALT-h}a", "About Dorvi"}, Unavailable{"{ALT-h}t", "Telephone Support"}),
-    [](const auto& p) { return NameOf(p.param.title); });
+// ---- a program that is not installed ----
 
 TEST(NotAvailable, AProgramNotInstalledIsReportedAndTheMenuStays) {
   Installation inst;
@@ -182,18 +148,6 @@ TEST(NotAvailable, AProgramNotInstalledIsReportedAndTheMenuStays) {
   // The code was written before the start was tried; the next start resets it.
   EXPECT_EQ(inst.Control().menuChoice, 0);
   EXPECT_EQ(inst.Control().startFlag, -2);
-}
-
-TEST(Quit, BackupThenExitSaysTheBackupIsNotAvailableAndStillExits) {
-  Installation inst;
-  HandBack(inst);
-  inst.SetDosDate("03/05/1995");
-  WholeRun run(inst, "{ALT-q}b{ENTER}");
-  const harness::ChainResult result = run.Chain();
-  EXPECT_EQ(result.Last().outcome, Outcome::Ended);
-  ASSERT_EQ(run.System().MessageBoxes().size(), 1u);
-  EXPECT_EQ(run.System().MessageBoxes()[0].title, "Backup Data");
-  EXPECT_EQ(inst.HeldDate(), "");
 }
 
 // ---- help ----
