@@ -363,6 +363,26 @@ TEST_F(Utilities, RestoreRefusesAPlaceWithoutValidBackupFiles) {
   EXPECT_TRUE(SameFiles(Files(Data()), before));
 }
 
+TEST_F(Utilities, RestoreLeavesABackupEefileThatHoldsDataAlone) {
+  fs::create_directories(Drive('a') / "OLD");
+  std::ofstream(Drive('a') / "OLD" / "eefile") << "not a valid employee file";
+  Run("{ALT-u}ra{ENTER}old{ENTER}{ENTER}");
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].text, "There are no Backup Files to Restore in A:\\OLD");
+  EXPECT_EQ(FileBytes(Drive('a') / "OLD" / "eefile"), "not a valid employee file");
+}
+
+TEST_F(Utilities, ABackupDirectoryWhoseParentIsMissingIsReportedByNumber) {
+  Run("{ALT-u}ba{ENTER}none\\deeper{ENTER}{ENTER}{ENTER}");
+  const auto boxes = Boxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].text.rfind("There is no directory A:\\NONE\\DEEPER", 0), 0u) << boxes[0].text;
+  EXPECT_EQ(boxes[1].text, std::string("An error number 76 has occurred.") + kCr + kCr +
+                               "Click OK or Press Enter or Esc to exit.");
+  EXPECT_EQ(boxes[1].title, "Backup Data");
+  EXPECT_TRUE(Files(Drive('a')).empty());
+}
+
 TEST_F(Utilities, RestoreGivesTheBackupBack) {
   Run("{ALT-u}bb{ENTER}backup{ENTER}{ENTER}");
   const auto backup = Files(Drive('b') / "BACKUP");
