@@ -6,12 +6,13 @@ set(DORVI_PROGRAM_DIR ${CMAKE_BINARY_DIR}/programs)
 # dorvi_program(<name> <entry library> <main source>)
 function(dorvi_program name lib main_source)
   add_executable(${name} ${main_source})
-  target_link_libraries(${name} PRIVATE ${lib} dorvi_term)
+  target_link_libraries(${name} PRIVATE ${lib} dorvi_runtime)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${DORVI_PROGRAM_DIR})
 endfunction()
 
 # dorvi_test(<name> SOURCES ... LIBS ...): a GoogleTest executable whose every case
 # runs under CTest with a timeout, so that a test waiting for input fails instead of hanging.
+# A case that GTEST_SKIPs is reported by CTest as skipped, not passed.
 function(dorvi_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT T_TIMEOUT)
@@ -24,7 +25,7 @@ function(dorvi_test name)
     DORVI_PROGRAM_DIR="${DORVI_PROGRAM_DIR}")
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 30
-    PROPERTIES TIMEOUT ${T_TIMEOUT})
+    PROPERTIES TIMEOUT ${T_TIMEOUT} SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 endfunction()
 
 # dorvi_benchmark(<name> SOURCES ... LIBS ...): built when Google Benchmark is present; never run by CTest.
@@ -49,12 +50,5 @@ function(dorvi_library name folder)
   else()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${L_DEPS})
-  endif()
-endfunction()
-
-# dorvi_main_if_present(<program> <library> <main source>): the program, once its main exists.
-function(dorvi_main_if_present name lib main_source)
-  if(EXISTS ${main_source})
-    dorvi_program(${name} ${lib} ${main_source})
   endif()
 endfunction()

@@ -1,4 +1,4 @@
 #include "init/dv32_i.h"
-#include "platform/term/run_program.h"
+#include "platform/runtime/run_program.h"
 
-int main(int argc, char** argv) { return term::RunProgram(argc, argv, &init::InitializationMain); }
+int main(int argc, char** argv) { return platform::RunProgram(argc, argv, &init::InitializationMain); }

@@ -381,7 +381,7 @@ void CalcEmployeePay(PayCalc& calc, Currency storedGrossAndNet) {
     terminationTax = t.termPayTax;  // a cleared record no longer charges its old tax
   }
   w.CalculatedTax = common::RoundToFiveCents(w.OrdinaryTax + terminationTax);
-  calc.dos.Put(calc.termPayFile, calc.currentEmployee, t.Encode());
+  calc.dos.Put(calc.termPayFile.number, calc.currentEmployee, t.Encode());
 
   p.grossPay = fullGross;
   if (t.processedFlag == 1) p.enteredTax = w.CalculatedTax;

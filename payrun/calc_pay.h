@@ -45,8 +45,19 @@ class FormsPayDialogs : public PayDialogs {
   forms::Engine& engine_;
 };
 
+// The open files the calculation reads or writes, one type each, so that the number of one
+// can never be passed where the other is meant.
+struct TaxScaleFile {
+  int number = 0;  // the open taxfile
+};
+struct TermPayFile {
+  int number = 0;  // the open termpay
+};
+
 // Everything one calculation works on: the record buffers of employee n as the caller read
-// them, the open files, the working values, the dialogs and the mode.
+// them, the open files, the working values, the dialogs and the mode. Built with designated
+// initialisers (.employee = ..., .taxFile = ...), so that every buffer is named where it is
+// given.
 struct PayCalc {
   common::EmployeeRecord& employee;
   common::AllowanceRecord& allowances;
@@ -59,8 +70,8 @@ struct PayCalc {
   PayWork& work;
   PayDialogs& dialogs;
   dos::Dos& dos;
-  int taxFile = 0;                     // file number of the open taxfile
-  int termPayFile = 0;                 // file number of the open termpay
+  TaxScaleFile taxFile;
+  TermPayFile termPayFile;
   int currentEmployee = 1;             // n
   int viewOnly = 0;                    // ViewOnly: 0 in the calculate mode
 };

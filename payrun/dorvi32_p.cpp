@@ -1,27 +1,16 @@
 #include "payrun/dorvi32_p.h"
 
-#include <string_view>
-
 #include "common/control.h"
 #include "screens/hand_over.h"
-#include "screens/not_available.h"
+#include "payrun/calc_lsl.h"
 #include "payrun/pay_screen.h"
+#include "payrun/term_pay_screen.h"
 #include "payrun/select_ee.h"
 #include "payrun/unprocess_pay.h"
 #include "platform/forms/forms.h"
 #include "platform/help/help.h"
 
 namespace payrun {
-
-namespace {
-
-// A command whose screen or routine is not in this version yet: says so and hands back.
-[[noreturn]] void NotAvailableYet(PayRun& run, std::string_view title) {
-  screens::ShowNotAvailable(run.sys.forms, title);
-  screens::ReturnToMain(run.sys);
-}
-
-}  // namespace
 
 void PayRunMain(platform::System& system) {
   PayRun run(system);
@@ -44,9 +33,9 @@ void StartPayRun(PayRun& run) {
       run.viewOnly = 0;
       return ShowPayScreen(run);
     case kApportionLsl:
-      NotAvailableYet(run, "Apportion Long Service Leave");
+      return ShowLslScreen(run);
     case kTerminationPay:
-      NotAvailableYet(run, "Calculate Termination Pay");
+      return ShowTermPayScreen(run);
     case kProcessPay:
       ListEmployeesForProcess(run);
       screens::ReturnToMain(run.sys);

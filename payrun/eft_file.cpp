@@ -266,6 +266,7 @@ void ProduceEftFile(PayRun& run, forms::Engine& forms) {
   const std::string countText = common::TrimBlanks(common::NumberText(static_cast<std::int16_t>(count)));
   total.Set(75, 6, std::string(6 - countText.size(), '0') + countText);
   dos.Put(eft, count + 2, total.bytes);
+  dos.Commit(eft);  // the bank file lasts before it is copied or handed to the bank
 
   const std::string source = run.dataPath + "eftdata.dat";
   for (;;) {

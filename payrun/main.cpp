@@ -1,4 +1,4 @@
 #include "payrun/dorvi32_p.h"
-#include "platform/term/run_program.h"
+#include "platform/runtime/run_program.h"
 
-int main(int argc, char** argv) { return term::RunProgram(argc, argv, &payrun::PayRunMain); }
+int main(int argc, char** argv) { return platform::RunProgram(argc, argv, &payrun::PayRunMain); }

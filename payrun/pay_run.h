@@ -12,7 +12,6 @@
 #include "common/records.h"
 #include "screens/pay_selection.h"
 #include "payrun/pay_work.h"
-#include "payrun/pay_work.h"
 #include "screens/program_state.h"
 #include "payrun/select_ee.h"
 #include "platform/forms/forms.h"

@@ -121,16 +121,24 @@ dv32fm14::dv32fm14(PayRun& run)
     return row;
   };
   screens::FieldTable<PayRecord> rows;
-  const char* normalTopics[] = {"Normal Hrs", "Normal Hrs @", "Normal Hrs @", "Normal Hrs @", "Normal Hrs @"};
-  const int columns[] = {0, 13, 25, 37, 49};
-  const int widths[] = {12, 11, 11, 11, 11};
+  // The five rate columns of the normal and overtime hours.
+  struct RateColumn {
+    int left;
+    int width;
+    const char* normalTopic;
+  };
+  constexpr RateColumn kRateColumns[] = {{.left = 0, .width = 12, .normalTopic = "Normal Hrs"},
+                                         {.left = 13, .width = 11, .normalTopic = "Normal Hrs @"},
+                                         {.left = 25, .width = 11, .normalTopic = "Normal Hrs @"},
+                                         {.left = 37, .width = 11, .normalTopic = "Normal Hrs @"},
+                                         {.left = 49, .width = 11, .normalTopic = "Normal Hrs @"}};
   for (int k = 1; k <= 5; ++k) {
-    rows.push_back(payBox({k + 2, columns[k - 1], 4, widths[k - 1], k - 1, normalTopics[k - 1]}, NormalHours(k),
-                          kHoursPicture));
+    const RateColumn& c = kRateColumns[k - 1];
+    rows.push_back(payBox({k + 2, c.left, 4, c.width, k - 1, c.normalTopic}, NormalHours(k), kHoursPicture));
   }
   for (int k = 1; k <= 5; ++k) {
-    rows.push_back(
-        payBox({k + 7, columns[k - 1], 6, widths[k - 1], k + 4, "O/T @"}, OvertimeHours(k), kHoursPicture));
+    const RateColumn& c = kRateColumns[k - 1];
+    rows.push_back(payBox({k + 7, c.left, 6, c.width, k + 4, "O/T @"}, OvertimeHours(k), kHoursPicture));
   }
   rows.push_back(payBox({13, 0, 8, 12, 10, "Off Sick Hrs"}, &PayRecord::sickHours, kHoursPicture));
   rows.push_back(payBox({14, 13, 8, 11, 11, "Absent/Unworked Hrs"}, &PayRecord::absentHours, kHoursPicture));
@@ -279,21 +287,21 @@ void dv32fm14::FilesOpened() {
 }
 
 PayCalc dv32fm14::Calc() {
-  return PayCalc{run_.employee,
-                 run_.allowance,
-                 run_.accum,
-                 run_.pay,
-                 run_.termPay,
-                 run_.award,
-                 run_.taxScale,
-                 run_.ytd,
-                 run_.work,
-                 dialogs_,
-                 Dos(),
-                 FileNumber(common::kTaxScaleFile.name),
-                 FileNumber(common::kTermPayFile.name),
-                 run_.currentEmployee,
-                 run_.viewOnly};
+  return PayCalc{.employee = run_.employee,
+                 .allowances = run_.allowance,
+                 .accum = run_.accum,
+                 .pay = run_.pay,
+                 .termPay = run_.termPay,
+                 .award = run_.award,
+                 .taxScale = run_.taxScale,
+                 .yearToDate = run_.ytd,
+                 .work = run_.work,
+                 .dialogs = dialogs_,
+                 .dos = Dos(),
+                 .taxFile = {.number = FileNumber(common::kTaxScaleFile.name)},
+                 .termPayFile = {.number = FileNumber(common::kTermPayFile.name)},
+                 .currentEmployee = run_.currentEmployee,
+                 .viewOnly = run_.viewOnly};
 }
 
 // ---- showing ----

@@ -82,7 +82,7 @@ bool MonthlyLeaveBeyondPeriod(const PayWork& w) {
 }  // namespace
 
 void ReadTaxScale(PayCalc& calc, int scale) {
-  calc.taxScale = common::TaxScaleRecord::Decode(calc.dos.Get(calc.taxFile, scale));
+  calc.taxScale = common::TaxScaleRecord::Decode(calc.dos.Get(calc.taxFile.number, scale));
 }
 
 void CalcPeriodTax(PayCalc& calc, std::string_view leaveFlag) {

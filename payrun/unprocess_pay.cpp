@@ -40,6 +40,11 @@ void KillQuietly(dos::Dos& dos, const std::string& path) {
   }
 }
 
+// What an interrupted set left behind (its temporary copies) goes before a set is copied.
+void RemoveCopyingLeftovers(dos::Dos& dos, const std::string& dir) {
+  for (const std::string& name : dos.ListFiles(dir, "*" + std::string(kCopyingExtension))) KillQuietly(dos, dir + name);
+}
+
 // Copies every source to its temporary name, checks that each copy is whole, then renames each
 // into place; the step whose target is lastTarget is renamed last, after that target was removed
 // first, so that an interrupted set never counts as valid.
@@ -101,9 +106,11 @@ CopyOutcome MakeProcessBackup(dos::Dos& dos, std::string_view dataPath) {
   const std::string dir(dataPath);
   std::vector<CopyStep> steps;
   try {
+    RemoveCopyingLeftovers(dos, dir);
     for (const std::string& name : dos.ListFiles(dir, "*.")) {
-      steps.push_back({dir + name, dir + name + std::string(kSavedExtension),
-                       dir + name + std::string(kCopyingExtension)});
+      steps.push_back({.source = dir + name,
+                       .target = dir + name + std::string(kSavedExtension),
+                       .temporary = dir + name + std::string(kCopyingExtension)});
     }
   } catch (const dos::DosError& error) {
     return {false, error.what()};
@@ -115,9 +122,11 @@ CopyOutcome RestoreProcessBackup(dos::Dos& dos, std::string_view dataPath) {
   const std::string dir(dataPath);
   std::vector<CopyStep> steps;
   try {
+    RemoveCopyingLeftovers(dos, dir);
     for (const std::string& name : dos.ListFiles(dir, "*.sav")) {
       const std::string stem = WithoutExtension(name);
-      steps.push_back({dir + name, dir + stem, dir + stem + std::string(kCopyingExtension)});
+      steps.push_back(
+          {.source = dir + name, .target = dir + stem, .temporary = dir + stem + std::string(kCopyingExtension)});
     }
   } catch (const dos::DosError& error) {
     return {false, error.what()};

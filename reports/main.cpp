@@ -1,4 +1,4 @@
-#include "platform/term/run_program.h"
+#include "platform/runtime/run_program.h"
 #include "reports/reports_main.h"
 
-int main(int argc, char** argv) { return term::RunProgram(argc, argv, &reports::ReportsMain); }
+int main(int argc, char** argv) { return platform::RunProgram(argc, argv, &reports::ReportsMain); }

@@ -1,8 +1,9 @@
 #pragma once
 // The field table of a record screen: one row per FieldBoxes element, with its place on the
-// form, its Shift+F1 topic, how it shows its field, how it reads the typed text back into the
-// record and how the field is compared with the baseline. The usual kinds of box have a
-// maker below; a screen writes a row by hand for a rule of its own.
+// form, its Shift+F1 topic, how it shows its field and how it reads the typed text back into
+// the record. The usual kinds of box have a maker below; a screen writes a row by hand for a
+// rule of its own. Which fields make a store is not the table's business: the screen names
+// them on KeyedRecordScreen (CompareFields).
 
 #include <cstdint>
 #include <functional>
@@ -28,8 +29,9 @@ struct BoxPlace {
 template <class R>
 struct FieldRow : BoxPlace {
   std::function<std::string(const R&)> show;
-  std::function<void(R&, const std::string& text)> readBack;
-  std::function<bool(const R& a, const R& b)> differs;
+  // Reads the box's text into the record. A rule that rewrites the entry (the date check)
+  // changes `text`, and the box then shows the text so rewritten.
+  std::function<void(R&, std::string& text)> readBack;
 };
 
 template <class R>
@@ -71,9 +73,6 @@ FieldRow<R> AmountBox(BoxPlace place, FieldAccess<R, common::Currency> access, s
     return common::FormatNumber(field_detail::Get(access, r), picture);
   };
   row.readBack = [access, deflt](R& r, const std::string& text) { access(r) = AmountFromText(text, deflt); };
-  row.differs = [access](const R& a, const R& b) {
-    return field_detail::Get(access, a) != field_detail::Get(access, b);
-  };
   return row;
 }
 
@@ -88,9 +87,6 @@ FieldRow<R> WholeBox(BoxPlace place, FieldAccess<R, std::int16_t> access, std::s
     return common::FormatNumber(field_detail::Get(access, r), picture);
   };
   row.readBack = [access, deflt](R& r, const std::string& text) { access(r) = WholeFromText(text, deflt); };
-  row.differs = [access](const R& a, const R& b) {
-    return field_detail::Get(access, a) != field_detail::Get(access, b);
-  };
   return row;
 }
 
@@ -114,9 +110,6 @@ FieldRow<R> TextFieldBox(BoxPlace place, FieldAccess<R, std::string> access) {
     std::string& field = access(r);
     field = common::FieldText(text, static_cast<int>(field.size()));
   };
-  row.differs = [access](const R& a, const R& b) {
-    return common::CompareText(field_detail::Get(access, a), field_detail::Get(access, b)) != 0;
-  };
   return row;
 }
 
@@ -129,9 +122,6 @@ FieldRow<R> FlagBox(BoxPlace place, FieldAccess<R, std::string> access, char def
   row.show = [access](const R& r) { return common::TrimBlanks(field_detail::Get(access, r)); };
   row.readBack = [access, deflt](R& r, const std::string& text) {
     access(r) = FlagFromText(text, std::string_view(&deflt, 1));
-  };
-  row.differs = [access](const R& a, const R& b) {
-    return common::CompareText(field_detail::Get(access, a), field_detail::Get(access, b)) != 0;
   };
   return row;
 }

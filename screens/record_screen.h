@@ -24,6 +24,7 @@
 //                &common::AccumRecord::hoursSinceUpdate, "####00.00##;(####00.00##)"),
 //            ...
 //          });
+//          CompareFields(&common::AccumRecord::hoursSinceUpdate, ...);   // what makes a store
 //        }
 //        forms::Label lblFirstName{*this, "lblFirstName"};   // the screen's other controls
 //       protected:
@@ -60,10 +61,9 @@
 //    Select and the pick, Print with the printer question, Exit, the control box, select-all
 //    on focus and Shift+F1 help. Override only what the screen does differently:
 //      - FillForm / FormToRecord: call the base first (it fills and reads the field table),
-//        then the labels, options and check boxes of the screen.
+//        then the labels, options and check boxes of the screen; ReadBack(row) reads one
+//        row, for a screen that reads only some (the tax-scale screen's Medicare part).
 //      - ReadOtherRecords: the records of the other files the screen shows.
-//      - ExtraDiffers: the compare of edited fields that are not in the field table (options,
-//        check boxes): return true when one differs from the baseline.
 //      - InputIsValid: the long-service-leave screen's validity rule before the compare.
 //      - ListLines: the award and tax-scale lists (default: the used employees of eefile).
 //      - SetListButtons: more buttons disabled while the list is open (the Delete button).
@@ -78,14 +78,25 @@
 //    FilesOpened runs after the files are opened and before the initialisation test (the pay
 //    screen reads its employer record there); FileNumber("eefile") gives a file's number.
 //
+//    What makes a store: in its constructor a screen that stores when changed names the
+//    fields it compares with the baseline, by their members of the record, never by box or
+//    position: CompareFields(&R::name, &R::normalRate, ...) (an array member compares every
+//    element; options and check boxes count once FormToRecord has put them into the record),
+//    or CompareAllButKeyAndEnd() where every field of the record but its key and its end
+//    counts. SaveIfChanged compares exactly those; no screen compares by a rule of its own,
+//    and one that names nothing is refused when it first shows a record. The pay and
+//    termination screens (StoreRule::kAlways) name none.
+//
 // 4. The controls: the base creates the pattern's buttons (cmdSelect, cmdRecordChanges,
 //    cmdPrevious, cmdNext, cmdPrint, cmdExitButton: std::optional, empty where the shape has
 //    none) and the list lstList, under the names of the settings, with their captions; the
 //    screen places them and sets their TabIndex. AddFields creates FieldBoxes(index) on the
 //    form from the field table rows (field_table.h: AmountBox, WholeBox, CountBox,
 //    TextFieldBox, FlagBox, or a row written by hand; AmountFromText / WholeFromText /
-//    CountFromText are the number-box rules and FlagFromText the flag rule). Controls the
-//    screen declares as members come after the pattern's in creation (drawing) order.
+//    CountFromText are the number-box rules and FlagFromText the flag rule). Every row has
+//    both its show and its read-back; a read-back that rewrites the entry (a date) changes
+//    the text it is given, and the box shows it so. Controls the screen declares as members
+//    come after the pattern's in creation (drawing) order.
 //
 // 5. The program's start-up touches the form (which loads it), applies the mode and shows it
 //    modeless. Nothing of the screen survives its unload, which hands back to the main
@@ -96,6 +107,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -234,8 +246,8 @@ class RecordScreen : public forms::Form {
 };
 
 // The pattern over one key record type R: the buffer (owned by the program, shared by its
-// modules), the baseline copy, and the field table that fills, reads back and compares the
-// FieldBoxes.
+// modules), the baseline copy, the field table that fills and reads back the FieldBoxes, and
+// the fields whose change makes SaveIfChanged store.
 template <class R>
 class KeyedRecordScreen : public RecordScreen {
  public:
@@ -252,12 +264,10 @@ class KeyedRecordScreen : public RecordScreen {
   // them into the record.
   template <class... T>
   void CompareFields(T R::*... members) {
-    compareNamed_ = true;
     (compared_.push_back([members](const R& a, const R& b) { return !(a.*members == b.*members); }), ...);
   }
   // Every field of the record but its key and its end.
   void CompareAllButKeyAndEnd() {
-    compareNamed_ = true;
     compared_.push_back([](const R& a, const R& b) {
       R x = a;
       x.key = b.key;
@@ -267,9 +277,13 @@ class KeyedRecordScreen : public RecordScreen {
   }
 
  protected:
-  // Creates FieldBoxes(index) for each row at its place, in the order given.
+  // Creates FieldBoxes(index) for each row at its place, in the order given. Every row shows
+  // and reads back its field: a row without either is a fault of the screen, refused here.
   void AddFields(FieldTable<R> rows) {
     for (auto& row : rows) {
+      if (!row.show || !row.readBack)
+        throw std::logic_error(Settings().formName + ": FieldBoxes(" + std::to_string(row.index) +
+                               ") has no show or read-back");
       forms::TextBox& box = FieldBoxes.Add(row.index);
       box.Move(row.left, row.top, row.width, 1);
       box.TabIndex = row.tabIndex;
@@ -277,7 +291,6 @@ class KeyedRecordScreen : public RecordScreen {
     }
   }
   virtual void ReadOtherRecords() {}
-  virtual bool ExtraDiffers() { return false; }
 
   void ReadRecords() override {
     record = R::Decode(Dos().Get(FileNumber(keyFile_.name), RecordNumber()));
@@ -287,18 +300,24 @@ class KeyedRecordScreen : public RecordScreen {
     for (const auto& row : fields_) FieldBoxes[row.index].Text = row.show(record);
   }
   void FormToRecord() override {
-    for (const auto& row : fields_) row.readBack(record, FieldBoxes[row.index].Text());
+    for (const auto& row : fields_) ReadBack(row);
   }
-  void TakeBaseline() override { baseline = record; }
-  bool EditedFieldsDiffer() override {
-    if (compareNamed_) {
-      for (const auto& differs : compared_)
-        if (differs(record, baseline)) return true;
-      return false;
-    }
-    for (const auto& row : fields_)
-      if (row.differs(record, baseline)) return true;
-    return ExtraDiffers();
+  // One row of the table into the record; the box shows what the row's rule made of its text.
+  void ReadBack(const FieldRow<R>& row) {
+    forms::TextBox& box = FieldBoxes[row.index];
+    std::string text = box.Text();
+    row.readBack(record, text);
+    if (text != box.Text()) box.Text = text;
+  }
+  void TakeBaseline() override {
+    ComparedFields();
+    baseline = record;
+  }
+  // Exactly the named fields: no screen compares by a rule of its own.
+  bool EditedFieldsDiffer() final {
+    for (const auto& differs : ComparedFields())
+      if (differs(record, baseline)) return true;
+    return false;
   }
   void WriteRecord() override {
     Dos().Put(FileNumber(keyFile_.name), RecordNumber(), record.Encode());
@@ -310,10 +329,17 @@ class KeyedRecordScreen : public RecordScreen {
   }
 
  private:
+  using Compare = std::function<bool(const R&, const R&)>;
+  // A screen that stores when changed and names no field would never store: refused.
+  const std::vector<Compare>& ComparedFields() const {
+    if (compared_.empty() && Settings().store == StoreRule::kWhenChanged)
+      throw std::logic_error(Settings().formName + " stores when changed but names no compared field");
+    return compared_;
+  }
+
   common::DataFile keyFile_;
   FieldTable<R> fields_;
-  bool compareNamed_ = false;
-  std::vector<std::function<bool(const R&, const R&)>> compared_;
+  std::vector<Compare> compared_;
 };
 
 }  // namespace screens

@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "platform/dos/dos.h"
-#include "platform/term/run_program.h"
+#include "platform/runtime/run_program.h"
 #include "shell/shell.h"
 
 int main(int argc, char** argv) {
@@ -27,5 +27,5 @@ int main(int argc, char** argv) {
               << ". Finish that run first; nothing was changed.\n";
     return 1;
   }
-  return term::RunProgram(argc, argv, &shell::ShellMain);
+  return platform::RunProgram(argc, argv, &shell::ShellMain);
 }

@@ -44,7 +44,6 @@ Row FundNameRow() {
   row.readBack = [](AwardRecord& r, const std::string& text) {
     r.superFundName = common::FieldText(common::TrimBlanks(text), 10);
   };
-  row.differs = [](const AwardRecord& a, const AwardRecord& b) { return a.superFundName != b.superFundName; };
   return row;
 }
 
@@ -53,7 +52,6 @@ Row TermFactorRow() {
   static_cast<screens::BoxPlace&>(row) = screens::BoxPlace{kTermFactorBox, 26, 11, 12, 19, "Term Factor"};
   row.show = [](const AwardRecord& r) { return common::FormatNumber(r.termFactor, "#0.00##"); };
   row.readBack = [](AwardRecord& r, const std::string& text) { r.termFactor = TermFactorFromBox(text); };
-  row.differs = [](const AwardRecord& a, const AwardRecord& b) { return a.termFactor != b.termFactor; };
   return row;
 }
 
@@ -201,6 +199,12 @@ dv32fm9::dv32fm9(EditorRun& run) : KeyedRecordScreen(run, Settings(), common::kA
   lstList->TabIndex = 59;
 
   AddFields(AwardFields());
+  // What SaveAwardIfChanged compares: every field the form edits, the check boxes and options too.
+  CompareFields(&AwardRecord::name, &AwardRecord::normalHours, &AwardRecord::noCasualHoliday, &AwardRecord::normalRate,
+                &AwardRecord::overtimeRate, &AwardRecord::annualLeaveHours, &AwardRecord::leaveLoadingPercent,
+                &AwardRecord::casualHolidayFixed, &AwardRecord::termFactor, &AwardRecord::sickHours,
+                &AwardRecord::superFundName, &AwardRecord::superPercent, &AwardRecord::superDollars,
+                &AwardRecord::superMinimum, &AwardRecord::otherPercent, &AwardRecord::otherDollars);
   for (int index : FieldBoxes.Indexes()) {
     FieldBoxes[index].BackColor = 3;
     FieldBoxes[index].ForeColor = 0;
@@ -228,21 +232,14 @@ void dv32fm9::FillForm() {
   // Sick hours of years 3 and 4 left at 0 take the year before, as just filled.
   if (record.sickHours[2] == Currency{}) record.sickHours[2] = record.sickHours[1];
   if (record.sickHours[3] == Currency{}) record.sickHours[3] = record.sickHours[2];
-  for (const auto& row : Fields()) FieldBoxes[row.index].Text = row.show(record);
+  KeyedRecordScreen::FillForm();
 }
 
 // AwardFormToRecord.
 void dv32fm9::FormToRecord() {
-  for (const auto& row : Fields()) row.readBack(record, FieldBoxes[row.index].Text());
+  KeyedRecordScreen::FormToRecord();
   record.casualHolidayFixed = optCasLLFixedYes.Value() ? "Y" : "N";
   for (int r = 2; r <= 5; ++r) record.NoCasualHoliday(r) = NoCasualHolidayBox(r).Value() == forms::kChecked ? "Y" : "N";
-}
-
-bool dv32fm9::EditedFieldsDiffer() {
-  AwardRecord shown = record;
-  shown.key = baseline.key;
-  shown.crlf = baseline.crlf;
-  return !(shown == baseline);
 }
 
 // FillAwardList: the used awards, read through a buffer of the list's own.

@@ -58,7 +58,6 @@ class dv32fm9 : public screens::KeyedRecordScreen<common::AwardRecord> {
  protected:
   void FillForm() override;
   void FormToRecord() override;
-  bool EditedFieldsDiffer() override;
   std::vector<std::string> ListLines() override;
 
  private:

@@ -9,12 +9,15 @@ void StartEditor(AteRun& run) {
   auto awards = [&run]() -> screens::RecordScreen& { return run.fm9.Get(); };
   auto taxScales = [&run]() -> screens::RecordScreen& { return run.fm10.Get(); };
   const CommandTable table = {
-      {kEditAwards, awards, false, {}, -1, {}, ""},
-      {kEditTaxScales, taxScales, false, {}, -1, {}, ""},
-      {kViewAwards, awards, true, {}, 23,
-       {"optCasLLFixedYes", "optCasLLFixedNo", "chkCasNR2Flat", "chkCasNR3Flat", "chkCasNR4Flat", "chkCasNR5Flat"},
-       ""},
-      {kViewTaxScales, taxScales, true, {"lstTaxScale"}, 35, {}, ""},
+      {.code = kEditAwards, .form = awards},
+      {.code = kEditTaxScales, .form = taxScales},
+      {.code = kViewAwards,
+       .form = awards,
+       .view = true,
+       .lastFieldBox = 23,
+       .disabledControls = {"optCasLLFixedYes", "optCasLLFixedNo", "chkCasNR2Flat", "chkCasNR3Flat", "chkCasNR4Flat",
+                            "chkCasNR5Flat"}},
+      {.code = kViewTaxScales, .form = taxScales, .view = true, .furtherHidden = {"lstTaxScale"}, .lastFieldBox = 35},
   };
   editors::StartEditor(run, kHelpFileUpper, table);
 }

@@ -1,4 +1,4 @@
 #include "editors/ate/editor_main.h"
-#include "platform/term/run_program.h"
+#include "platform/runtime/run_program.h"
 
-int main(int argc, char** argv) { return term::RunProgram(argc, argv, &editors::ate::EditorMain); }
+int main(int argc, char** argv) { return platform::RunProgram(argc, argv, &editors::ate::EditorMain); }

@@ -25,17 +25,33 @@ struct MedicareRow {
 
 // In the order the part is filled: the record's order of the nine fields.
 constexpr MedicareRow kMedicareRows[] = {
-    {"Weekly earnings threshold", 0, 15, 26, 70, 0, 25, 15, 27, &TaxScaleRecord::weeklyEarningsThreshold, "000;(000)"},
-    {"Weekly earnings shade-in threshold", 0, 16, 34, 71, 1, 34, 16, 28, &TaxScaleRecord::shadeInThreshold,
-     "000;(000)"},
-    {"Medicare levy family threshold", 0, 17, 22, 72, 2, 20, 17, 29, &TaxScaleRecord::familyThreshold,
-     "00000;(00000)"},
-    {"WFT divisor", 0, 18, 12, 73, 30, 11, 18, 30, &TaxScaleRecord::wftDivisor, "00.000;(00.000)"},
-    {"Additional child", 42, 15, 17, 74, 31, 58, 15, 31, &TaxScaleRecord::additionalChild, "0000;(0000)"},
-    {"SOP multiplier", 44, 16, 15, 75, 32, 58, 16, 32, &TaxScaleRecord::sopMultiplier, "0.0;(0.0)"},
-    {"SOP divisor", 44, 17, 12, 76, 33, 58, 17, 33, &TaxScaleRecord::sopDivisor, "0.0000;(0.0000)"},
-    {"WLA factor", 24, 18, 11, 77, 34, 34, 18, 34, &TaxScaleRecord::wlaFactor, "000.00;(000.00)"},
-    {"Medicare levy", 44, 18, 14, 78, 35, 58, 18, 35, &TaxScaleRecord::medicareLevy, "0.0000;(0.0000)"},
+    {.caption = "Weekly earnings threshold", .labelLeft = 0, .labelTop = 15, .labelWidth = 26, .labelTab = 70,
+     .box = 0, .boxLeft = 25, .boxTop = 15, .boxTab = 27,
+     .field = &TaxScaleRecord::weeklyEarningsThreshold, .picture = "000;(000)"},
+    {.caption = "Weekly earnings shade-in threshold", .labelLeft = 0, .labelTop = 16, .labelWidth = 34, .labelTab = 71,
+     .box = 1, .boxLeft = 34, .boxTop = 16, .boxTab = 28,
+     .field = &TaxScaleRecord::shadeInThreshold, .picture = "000;(000)"},
+    {.caption = "Medicare levy family threshold", .labelLeft = 0, .labelTop = 17, .labelWidth = 22, .labelTab = 72,
+     .box = 2, .boxLeft = 20, .boxTop = 17, .boxTab = 29,
+     .field = &TaxScaleRecord::familyThreshold, .picture = "00000;(00000)"},
+    {.caption = "WFT divisor", .labelLeft = 0, .labelTop = 18, .labelWidth = 12, .labelTab = 73,
+     .box = 30, .boxLeft = 11, .boxTop = 18, .boxTab = 30,
+     .field = &TaxScaleRecord::wftDivisor, .picture = "00.000;(00.000)"},
+    {.caption = "Additional child", .labelLeft = 42, .labelTop = 15, .labelWidth = 17, .labelTab = 74,
+     .box = 31, .boxLeft = 58, .boxTop = 15, .boxTab = 31,
+     .field = &TaxScaleRecord::additionalChild, .picture = "0000;(0000)"},
+    {.caption = "SOP multiplier", .labelLeft = 44, .labelTop = 16, .labelWidth = 15, .labelTab = 75,
+     .box = 32, .boxLeft = 58, .boxTop = 16, .boxTab = 32,
+     .field = &TaxScaleRecord::sopMultiplier, .picture = "0.0;(0.0)"},
+    {.caption = "SOP divisor", .labelLeft = 44, .labelTop = 17, .labelWidth = 12, .labelTab = 76,
+     .box = 33, .boxLeft = 58, .boxTop = 17, .boxTab = 33,
+     .field = &TaxScaleRecord::sopDivisor, .picture = "0.0000;(0.0000)"},
+    {.caption = "WLA factor", .labelLeft = 24, .labelTop = 18, .labelWidth = 11, .labelTab = 77,
+     .box = 34, .boxLeft = 34, .boxTop = 18, .boxTab = 34,
+     .field = &TaxScaleRecord::wlaFactor, .picture = "000.00;(000.00)"},
+    {.caption = "Medicare levy", .labelLeft = 44, .labelTop = 18, .labelWidth = 14, .labelTab = 78,
+     .box = 35, .boxLeft = 58, .boxTop = 18, .boxTab = 35,
+     .field = &TaxScaleRecord::medicareLevy, .picture = "0.0000;(0.0000)"},
 };
 
 // The TabIndex of the x, a and b labels of each grid row.
@@ -144,6 +160,11 @@ dv32fm10::dv32fm10(EditorRun& run) : KeyedRecordScreen(run, Settings(), common::
   controlTopics[cmdPrint->Name()] = "";
 
   AddFields(TaxFields());
+  // The 36 amounts in record order: the nine brackets, then the nine Medicare fields.
+  CompareFields(&TaxScaleRecord::brackets, &TaxScaleRecord::weeklyEarningsThreshold, &TaxScaleRecord::shadeInThreshold,
+                &TaxScaleRecord::familyThreshold, &TaxScaleRecord::wftDivisor, &TaxScaleRecord::additionalChild,
+                &TaxScaleRecord::sopMultiplier, &TaxScaleRecord::sopDivisor, &TaxScaleRecord::wlaFactor,
+                &TaxScaleRecord::medicareLevy);
   for (int index : FieldBoxes.Indexes()) {
     FieldBoxes[index].BackColor = 3;
     FieldBoxes[index].ForeColor = 0;
@@ -180,15 +201,8 @@ void dv32fm10::FormToRecord() {
   const bool medicare = HasMedicarePart(program_.currentEmployee);
   for (const auto& row : Fields()) {
     if (IsMedicareBox(row.index) && !medicare) continue;
-    row.readBack(record, FieldBoxes[row.index].Text());
+    ReadBack(row);
   }
-}
-
-bool dv32fm10::EditedFieldsDiffer() {
-  TaxScaleRecord shown = record;
-  shown.key = baseline.key;
-  shown.crlf = baseline.crlf;
-  return !(shown == baseline);
 }
 
 std::vector<std::string> dv32fm10::ListLines() {

@@ -45,7 +45,6 @@ class dv32fm10 : public screens::KeyedRecordScreen<common::TaxScaleRecord> {
  protected:
   void FillForm() override;
   void FormToRecord() override;
-  bool EditedFieldsDiffer() override;
   std::vector<std::string> ListLines() override;
 
  private:

@@ -1,26 +1,26 @@
-// DV32_E2: the start-up of dv32_COE, the employer editor program. Its three screens are not in
-// this version: their codes say so and hand back to the main program.
+// DV32_E2: the start-up of dv32_COE, the employer editor program.
+#include "editors/coe/dv32_e2.h"
+
 #include "editors/coe/editor_main.h"
 #include "editors/shared/editor_start.h"
 
 namespace editors::coe {
 
-namespace {
-
-void StartEditor(EditorRun& run) {
+void StartEditor(CoeRun& run) {
+  auto details = [&run]() -> screens::RecordScreen& { return run.fm13.Get(); };
+  auto mtd = [&run]() -> screens::RecordScreen& { return run.fm8.Get(); };
+  auto ytd = [&run]() -> screens::RecordScreen& { return run.fm7.Get(); };
   const CommandTable table = {
-      {1, {}, false, {}, -1, {}, "Employer Details"},
-      {2, {}, false, {}, -1, {}, "Employer MTD Totals"},
-      {3, {}, false, {}, -1, {}, "Employer YTD Totals"},
-      {21, {}, true, {}, 11, {}, "Print Employer Details"},
-      {22, {}, true, {}, 29, {}, "Print Employer MTD Totals"},
-      {23, {}, true, {}, 29, {}, "Print Employer YTD Totals"},
+      {.code = kEditDetails, .form = details},
+      {.code = kEditMtdTotals, .form = mtd},
+      {.code = kEditYtdTotals, .form = ytd},
+      {.code = kViewDetails, .form = details, .view = true, .lastFieldBox = 11},
+      {.code = kViewMtdTotals, .form = mtd, .view = true, .lastFieldBox = 29},
+      {.code = kViewYtdTotals, .form = ytd, .view = true, .lastFieldBox = 29},
   };
   editors::StartEditor(run, kHelpFileLower, table);
 }
 
-}  // namespace
-
-void EditorMain(platform::System& system) { RunEditor<EditorRun>(system, &StartEditor); }
+void EditorMain(platform::System& system) { RunEditor<CoeRun>(system, &StartEditor); }
 
 }  // namespace editors::coe

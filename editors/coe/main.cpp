@@ -1,4 +1,4 @@
 #include "editors/coe/editor_main.h"
-#include "platform/term/run_program.h"
+#include "platform/runtime/run_program.h"
 
-int main(int argc, char** argv) { return term::RunProgram(argc, argv, &editors::coe::EditorMain); }
+int main(int argc, char** argv) { return platform::RunProgram(argc, argv, &editors::coe::EditorMain); }

@@ -1,24 +1,23 @@
-// DV32_E4: the start-up of dv32_EE2, the employee totals editor program. Its two screens are
-// not in this version: their codes say so and hand back to the main program.
+// DV32_E4: the start-up of dv32_EE2, the employee totals editor program.
+#include "editors/ee2/dv32_e4.h"
+
 #include "editors/ee2/editor_main.h"
 #include "editors/shared/editor_start.h"
 
 namespace editors::ee2 {
 
-namespace {
-
-void StartEditor(EditorRun& run) {
+void StartEditor(Ee2Run& run) {
+  auto mtd = [&run]() -> screens::RecordScreen& { return run.fm6.Get(); };
+  auto ytd = [&run]() -> screens::RecordScreen& { return run.fm5.Get(); };
   const CommandTable table = {
-      {4, {}, false, {}, -1, {}, "Edit MTD Data"},
-      {5, {}, false, {}, -1, {}, "Edit YTD Data"},
-      {28, {}, true, {}, 29, {}, "Print MTD Data"},
-      {29, {}, true, {}, 29, {}, "Print YTD Data"},
+      {.code = kEditMtdTotals, .form = mtd},
+      {.code = kEditYtdTotals, .form = ytd},
+      {.code = kViewMtdTotals, .form = mtd, .view = true, .lastFieldBox = 29},
+      {.code = kViewYtdTotals, .form = ytd, .view = true, .lastFieldBox = 29},
   };
   editors::StartEditor(run, kHelpFileLower, table);
 }
 
-}  // namespace
-
-void EditorMain(platform::System& system) { RunEditor<EditorRun>(system, &StartEditor); }
+void EditorMain(platform::System& system) { RunEditor<Ee2Run>(system, &StartEditor); }
 
 }  // namespace editors::ee2

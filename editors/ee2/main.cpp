@@ -1,4 +1,4 @@
 #include "editors/ee2/editor_main.h"
-#include "platform/term/run_program.h"
+#include "platform/runtime/run_program.h"
 
-int main(int argc, char** argv) { return term::RunProgram(argc, argv, &editors::ee2::EditorMain); }
+int main(int argc, char** argv) { return platform::RunProgram(argc, argv, &editors::ee2::EditorMain); }

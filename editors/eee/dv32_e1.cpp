@@ -6,18 +6,23 @@
 namespace editors::eee {
 
 void StartEditor(EeeRun& run) {
+  auto allowances = [&run]() -> screens::RecordScreen& { return run.fm11.Get(); };
   auto base = [&run]() -> screens::RecordScreen& { return run.fm4.Get(); };
+  auto accumulated = [&run]() -> screens::RecordScreen& { return run.fm12.Get(); };
   const CommandTable table = {
-      {kEditAllowances, {}, false, {}, -1, {}, "Edit Allowance Data"},
-      {kEditBaseData, base, false, {}, -1, {}, ""},
-      {kEditAccumulated, {}, false, {}, -1, {}, "Edit Accumulated Data"},
-      {kViewAllowances, {}, true, {}, 29, {}, "Print Allowance Data"},
-      {kViewBaseData, base, true, {"cmdDeleteEmployee"}, 27,
-       {"optActive", "optDeactivated", "optTerminated", "optFullTime", "optPartTime", "optCasual", "optWeekly",
-        "optFortnightly", "optMonthly", "optGenExempYes", "optGenExempNo", "optMediVarYes", "optMediVarNo",
-        "optRDOYes", "optRDONo"},
-       ""},
-      {kViewAccumulated, {}, true, {}, 6, {}, "Print Accumulated Data"},
+      {.code = kEditAllowances, .form = allowances},
+      {.code = kEditBaseData, .form = base},
+      {.code = kEditAccumulated, .form = accumulated},
+      {.code = kViewAllowances, .form = allowances, .view = true, .lastFieldBox = 29},
+      {.code = kViewBaseData,
+       .form = base,
+       .view = true,
+       .furtherHidden = {"cmdDeleteEmployee"},
+       .lastFieldBox = 27,
+       .disabledControls = {"optActive", "optDeactivated", "optTerminated", "optFullTime", "optPartTime",
+                            "optCasual", "optWeekly", "optFortnightly", "optMonthly", "optGenExempYes",
+                            "optGenExempNo", "optMediVarYes", "optMediVarNo", "optRDOYes", "optRDONo"}},
+      {.code = kViewAccumulated, .form = accumulated, .view = true, .lastFieldBox = 6},
   };
   editors::StartEditor(run, kHelpFileLower, table);
 }

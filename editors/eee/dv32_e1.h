@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "editors/eee/accumed.h"
+#include "editors/eee/allowed.h"
 #include "editors/eee/eeedit.h"
 #include "editors/shared/editor_run.h"
 #include "platform/forms/forms.h"
@@ -22,8 +24,13 @@ enum CommandCode : std::int16_t {
 
 struct EeeRun : EditorRun {
   explicit EeeRun(platform::System& system)
-      : EditorRun(system), fm4(system.forms, [this] { return std::make_unique<dv32fm4>(*this); }) {}
+      : EditorRun(system),
+        fm11(system.forms, [this] { return std::make_unique<dv32fm11>(*this); }),
+        fm4(system.forms, [this] { return std::make_unique<dv32fm4>(*this); }),
+        fm12(system.forms, [this] { return std::make_unique<dv32fm12>(*this); }) {}
+  forms::FormHandle<dv32fm11> fm11;  // ALLOWED
   forms::FormHandle<dv32fm4> fm4;
+  forms::FormHandle<dv32fm12> fm12;  // ACCUMED
 };
 
 // AcceptHandOver, HelpRegister("dorvi32.HLP") and the command of the code.

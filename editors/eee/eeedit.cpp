@@ -15,9 +15,7 @@ using screens::CountBox;
 using common::EmployeeRecord;
 using Row = screens::FieldRow<EmployeeRecord>;
 
-constexpr int kStartDateBox = 5;
 constexpr int kHolidayLoadBox = 6;
-constexpr int kBirthDateBox = 12;
 constexpr int kTerminationDateBox = 13;
 constexpr int kQuestion9Box = 24;
 constexpr int kChildrenBox = 25;
@@ -32,23 +30,8 @@ Row Text(screens::BoxPlace place, std::string EmployeeRecord::*member) {
   return screens::TextFieldBox<EmployeeRecord>(std::move(place), Member(member));
 }
 
-// A date box: shown empty for "01/01/1753"; read back by CheckDate in FormToRecord, which
-// puts the checked text back into the box (so the row itself has no read-back).
 Row Date(screens::BoxPlace place, std::string EmployeeRecord::*member) {
-  Row row;
-  static_cast<screens::BoxPlace&>(row) = std::move(place);
-  row.show = [member](const EmployeeRecord& r) { return DateBoxText(r.*member); };
-  row.differs = [member](const EmployeeRecord& a, const EmployeeRecord& b) { return a.*member != b.*member; };
-  return row;
-}
-
-std::string* DateField(EmployeeRecord& r, int index) {
-  switch (index) {
-    case kStartDateBox: return &r.startDate;
-    case kBirthDateBox: return &r.birthDate;
-    case kTerminationDateBox: return &r.terminationDate;
-    default: return nullptr;
-  }
+  return DateRow<EmployeeRecord>(std::move(place), Member(member));
 }
 
 // The rows in the order the form is read back into the record.
@@ -203,6 +186,9 @@ dv32fm4::dv32fm4(EditorRun& run)
   PlaceLabel(lblHECS, "HECS", 34, 22, 8, 84);
 
   AddFields(BaseFields());
+  // Every field of the record counts, options included; the key and the record end pass
+  // through as read.
+  CompareAllButKeyAndEnd();
   for (int index : FieldBoxes.Indexes()) {
     FieldBoxes[index].BackColor = 3;
     FieldBoxes[index].ForeColor = 0;
@@ -221,7 +207,7 @@ dv32fm4::dv32fm4(EditorRun& run)
 
 // ShowBaseRecord's steps 2 to 7: the boxes, then the display rules and the option groups.
 void dv32fm4::FillForm() {
-  for (const auto& row : Fields()) FieldBoxes[row.index].Text = row.show(record);
+  KeyedRecordScreen::FillForm();
 
   // Casual rule.
   const bool casual = IsUpper(record.employmentType, "C");
@@ -277,16 +263,7 @@ void dv32fm4::FillForm() {
 
 // BaseFormToRecord.
 void dv32fm4::FormToRecord() {
-  for (const auto& row : Fields()) {
-    forms::TextBox& box = FieldBoxes[row.index];
-    if (row.readBack) {
-      row.readBack(record, box.Text());
-      continue;
-    }
-    std::string text = box.Text();
-    *DateField(record, row.index) = DateFromBox(text);
-    box.Text = text;
-  }
+  KeyedRecordScreen::FormToRecord();
   // The children rule: no children while question 11 reads "N".
   if (common::UpperCase(FieldBoxes[kQuestion11Box].Text()) == "N") record.children = 0;
 
@@ -317,14 +294,6 @@ void dv32fm4::FormToRecord() {
   if (optMediVarNo.Value()) record.medicareVariation = "N";
   if (optRDOYes.Value()) record.payRdos = "Y";
   if (optRDONo.Value()) record.payRdos = "N";
-}
-
-// Every field but the key and the record end.
-bool dv32fm4::EditedFieldsDiffer() {
-  EmployeeRecord shown = record;
-  shown.key = baseline.key;
-  shown.crlf = baseline.crlf;
-  return !(shown == baseline);
 }
 
 void dv32fm4::SetListButtons(bool enabled) {
@@ -365,14 +334,6 @@ bool dv32fm4::DeleteEmployeeData() {
   const forms::InputResult answer = Engine().InputBox(prompt, title, "N");
   if (answer.cancelled || common::UpperCase(answer.text) != "Y") return false;
 
-  // Every file is open before anything is written, and eefile is written last, so that a
-  // failure part way never leaves a free number over another employee's records.
-  const std::string& path = program_.dataPath;
-  const common::DataFile others[] = {common::kAllowanceFile, common::kAccumFile,      common::kPayFile,
-                                     common::kEmployeeMtdFile, common::kEmployeeYtdFile, common::kTermPayFile};
-  std::vector<int> numbers;
-  for (const common::DataFile& file : others) numbers.push_back(dos.Open(path + std::string(file.name), file.recordLength));
-
   record = EmployeeRecord::Deleted(record.key);
   run_.allowance = common::AllowanceRecord::Initial(n);
   run_.accum = common::AccumRecord::Initial(n);
@@ -381,14 +342,22 @@ bool dv32fm4::DeleteEmployeeData() {
   run_.employeeYtd = common::TotalsRecord::Initial(n);
   run_.termPay = common::TermPayRecord::Initial(n);
 
-  dos.Put(numbers[0], n, run_.allowance.Encode());
-  dos.Put(numbers[1], n, run_.accum.Encode());
-  dos.Put(numbers[2], n, run_.pay.Encode());
-  dos.Put(numbers[3], n, run_.employeeMtd.Encode());
-  dos.Put(numbers[4], n, run_.employeeYtd.Encode());
-  dos.Put(numbers[5], n, run_.termPay.Encode());
+  // Each file with the record that goes into it, named together.
+  EmptiedFile emptied[] = {
+      Emptied<common::kAllowanceFile>(run_.allowance),
+      Emptied<common::kAccumFile>(run_.accum),
+      Emptied<common::kPayFile>(run_.pay),
+      Emptied<common::kEmployeeMtdFile>(run_.employeeMtd),
+      Emptied<common::kEmployeeYtdFile>(run_.employeeYtd),
+      Emptied<common::kTermPayFile>(run_.termPay),
+  };
+  // Every file is open before anything is written, and eefile is written last, so that a
+  // failure part way never leaves a free number over another employee's records.
+  const std::string& path = program_.dataPath;
+  for (EmptiedFile& e : emptied) e.number = dos.Open(path + std::string(e.file.name), e.file.recordLength);
+  for (const EmptiedFile& e : emptied) dos.Put(e.number, n, e.bytes);
   dos.Put(eefile, n, record.Encode());
-  for (int number : numbers) dos.Close(number);
+  for (const EmptiedFile& e : emptied) dos.Close(e.number);
   return true;
 }
 

@@ -14,6 +14,22 @@
 
 namespace editors::eee {
 
+// One of the six other per-employee files that a deletion empties: the file, the bytes of the
+// empty record that go into it and, once opened, its number.
+struct EmptiedFile {
+  common::DataFile file;
+  std::string bytes;
+  int number = 0;
+};
+
+// A file paired with its empty record. Only a record of the file's own length pairs with it,
+// so that no list order can write one record type into another type's file.
+template <const common::DataFile& File, class Record>
+  requires(Record::kLength == File.recordLength)
+EmptiedFile Emptied(const Record& emptyRecord) {
+  return EmptiedFile{.file = File, .bytes = emptyRecord.Encode()};
+}
+
 class dv32fm4 : public screens::KeyedRecordScreen<common::EmployeeRecord> {
  public:
   explicit dv32fm4(EditorRun& run);
@@ -81,7 +97,6 @@ class dv32fm4 : public screens::KeyedRecordScreen<common::EmployeeRecord> {
  protected:
   void FillForm() override;
   void FormToRecord() override;
-  bool EditedFieldsDiffer() override;
   void SetListButtons(bool enabled) override;
 
  private:

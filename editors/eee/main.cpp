@@ -1,4 +1,4 @@
 #include "editors/eee/editor_main.h"
-#include "platform/term/run_program.h"
+#include "platform/runtime/run_program.h"
 
-int main(int argc, char** argv) { return term::RunProgram(argc, argv, &editors::eee::EditorMain); }
+int main(int argc, char** argv) { return platform::RunProgram(argc, argv, &editors::eee::EditorMain); }

@@ -1,8 +1,10 @@
 #include "editors/shared/editor_start.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "common/control.h"
 #include "screens/hand_over.h"
-#include "screens/not_available.h"
 #include "screens/record_screen.h"
 #include "platform/help/help.h"
 
@@ -14,11 +16,13 @@ forms::Control* FindControl(forms::Form& form, std::string_view name) {
   return nullptr;
 }
 
+forms::Control& NamedControl(forms::Form& form, std::string_view name) {
+  if (forms::Control* c = FindControl(form, name)) return *c;
+  // A name of the table that the form lacks would leave its control usable in view mode.
+  throw std::logic_error(form.Name() + " has no control " + std::string(name));
+}
+
 void ApplyCommand(EditorRun& run, const EditorCommand& command) {
-  if (!command.form) {
-    screens::ShowNotAvailable(run.sys.forms, command.notAvailableTitle);
-    screens::ReturnToMain(run.sys);
-  }
   // The first touch loads the form: it opens its files, makes the initialisation test and
   // shows the first record while the view flag still holds 0.
   screens::RecordScreen& form = command.form();
@@ -27,13 +31,11 @@ void ApplyCommand(EditorRun& run, const EditorCommand& command) {
     run.viewOnly = 0;
   } else {
     if (form.cmdRecordChanges) form.cmdRecordChanges->Visible = false;
-    for (const std::string& name : command.furtherHidden)
-      if (forms::Control* c = FindControl(form, name)) c->Visible = false;
+    for (const std::string& name : command.furtherHidden) NamedControl(form, name).Visible = false;
     run.viewOnly = -1;
     for (int i = 0; i <= command.lastFieldBox; ++i)
       if (form.FieldBoxes.Exists(i)) form.FieldBoxes[i].Enabled = false;
-    for (const std::string& name : command.disabledControls)
-      if (forms::Control* c = FindControl(form, name)) c->Enabled = false;
+    for (const std::string& name : command.disabledControls) NamedControl(form, name).Enabled = false;
   }
   form.Show(forms::kModeless);
 }

@@ -17,17 +17,16 @@ namespace screens { class RecordScreen; }
 
 namespace editors {
 
-// One row of a program's command table.
+// One row of a program's command table, written with designated initialisers
+// ({.code = kViewBaseData, .form = base, .view = true, ...}); what a row leaves out is empty.
 struct EditorCommand {
   std::int16_t code = 0;
-  // Touches the form (its first touch loads it, which shows the first record). Empty for a
-  // command whose screen is not in this version: it says so and hands back.
-  std::function<screens::RecordScreen&()> form;
-  bool view = false;                        // view mode (the Print menu's codes)
-  std::vector<std::string> furtherHidden;   // controls hidden in view mode after Record
-  int lastFieldBox = -1;                    // FieldBoxes(0) to (n) disabled in view mode
-  std::vector<std::string> disabledControls;  // option buttons and check boxes, in this order
-  std::string notAvailableTitle;            // title of the "not available yet" message
+  // Touches the form (its first touch loads it, which shows the first record).
+  std::function<screens::RecordScreen&()> form{};
+  bool view = false;                            // view mode (the Print menu's codes)
+  std::vector<std::string> furtherHidden{};     // controls hidden in view mode after Record
+  int lastFieldBox = -1;                        // FieldBoxes(0) to (n) disabled in view mode
+  std::vector<std::string> disabledControls{};  // option buttons and check boxes, in this order
 };
 
 using CommandTable = std::vector<EditorCommand>;
@@ -45,6 +44,9 @@ void ApplyCommand(EditorRun& run, const EditorCommand& command);
 
 // The control of a form by name (nullptr when it has none).
 forms::Control* FindControl(forms::Form& form, std::string_view name);
+// The control of a form by name; std::logic_error naming the form and the name when it has
+// none, so that a misspelt view-mode name fails instead of leaving its control editable.
+forms::Control& NamedControl(forms::Form& form, std::string_view name);
 
 // The entry every editor program shares: one run of the program's state, its start-up, and
 // the event loop while its form is loaded.

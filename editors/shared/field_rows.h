@@ -1,7 +1,7 @@
 #pragma once
 // Field-table rows for the editors' boxes beyond the record screens' own (screens::AmountBox,
 // screens::CountBox, screens::TextFieldBox): flag boxes shown upper-cased, the boxes with a
-// read-back rule of their own (BSB, account, EFT id) and the text a date box shows.
+// read-back rule of their own (BSB, account, EFT id) and the date boxes.
 
 #include <string>
 #include <utility>
@@ -32,15 +32,23 @@ screens::FieldRow<R> RuleRow(screens::BoxPlace place, screens::FieldAccess<R, st
   static_cast<screens::BoxPlace&>(row) = std::move(place);
   row.show = [access](const R& r) { return common::TrimBlanks(screens::field_detail::Get(access, r)); };
   row.readBack = [access, rule](R& r, const std::string& text) { access(r) = rule(text); };
-  row.differs = [access](const R& a, const R& b) {
-    return screens::field_detail::Get(access, a) != screens::field_detail::Get(access, b);
-  };
   return row;
 }
 
 // The text a date box shows: empty for "01/01/1753", else the field's 10 characters.
 inline std::string DateBoxText(const std::string& field) {
   return field == common::NoDateText ? std::string() : field;
+}
+
+// A date box: shown by DateBoxText; read back by DateFromBox, whose checked text the box
+// then shows (emptied when it was no date).
+template <class R>
+screens::FieldRow<R> DateRow(screens::BoxPlace place, screens::FieldAccess<R, std::string> access) {
+  screens::FieldRow<R> row;
+  static_cast<screens::BoxPlace&>(row) = std::move(place);
+  row.show = [access](const R& r) { return DateBoxText(screens::field_detail::Get(access, r)); };
+  row.readBack = [access](R& r, std::string& text) { access(r) = DateFromBox(text); };
+  return row;
 }
 
 }  // namespace editors

@@ -44,9 +44,17 @@ std::vector<std::string> MatchingFiles(const fs::path& dir, std::string_view pat
   return names;
 }
 
-// Copies one file whole: into a hidden temporary of the target's directory first, renamed
-// over the target only when complete, so that a failed copy never leaves half a file.
-void CopyFile(const fs::path& from, const fs::path& to) {
+// After a name in the directory of `file` changed: the directory synced, so the change lasts.
+void SyncDirectoryOf(const Dos::Options& options, const fs::path& file) {
+  const fs::path dir = file.parent_path();
+  if (!detail::SyncDirectory(dir)) RaiseErrno(errno);
+  if (options.onSync) options.onSync(dir);
+}
+
+// Copies one file whole: into a hidden temporary of the target's directory first, made
+// durable (fsync) and only then renamed over the target, then the directory synced, so that
+// neither a failed copy nor a power loss leaves half a file under the target's name.
+void CopyFile(const Dos::Options& options, const fs::path& from, const fs::path& to) {
   int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) RaiseErrno(errno);
   struct stat st{};
@@ -55,7 +63,7 @@ void CopyFile(const fs::path& from, const fs::path& to) {
     ::close(in);
     RaiseErrno(err);
   }
-  std::string tmpl = (to.parent_path() / ".dorvi-copy-XXXXXX").string();
+  std::string tmpl = (to.parent_path() / (std::string(detail::kCopyTemporaryPrefix) + "XXXXXX")).string();
   int out = ::mkostemp(tmpl.data(), O_CLOEXEC);
   if (out < 0) {
     int err = errno;
@@ -86,7 +94,9 @@ void CopyFile(const fs::path& from, const fs::path& to) {
       done += put;
     }
   }
-  ::fchmod(out, st.st_mode & 0777);
+  if (::fchmod(out, st.st_mode & 0777) != 0) fail(errno);
+  if (::fsync(out) != 0) fail(errno);
+  if (options.onSync) options.onSync(tmpl);
   if (::close(out) != 0) {
     int err = errno;
     ::close(in);
@@ -99,6 +109,7 @@ void CopyFile(const fs::path& from, const fs::path& to) {
     ::unlink(tmpl.c_str());
     RaiseErrno(err);
   }
+  SyncDirectoryOf(options, to);
 }
 
 std::string TwoDigits(int v) {
@@ -223,6 +234,13 @@ void Dos::Put(int fileNumber, long recordNumber, std::string_view bytes) {
 
 void Dos::Close(int fileNumber) { files_.erase(fileNumber); }
 
+void Dos::Commit(int fileNumber) {
+  RecordFile& file = File(fileNumber);
+  if (!file.Sync()) RaiseErrno(errno);
+  if (options_.onSync) options_.onSync(file.HostPath());
+  SyncDirectoryOf(options_, file.HostPath());
+}
+
 void Dos::CloseAll() { files_.clear(); }
 
 // ---------------- file operations ----------------
@@ -264,6 +282,8 @@ void Dos::Name(std::string_view from, std::string_view to) {
   fs::path target = HostPath(to, true);
   if (detail::PathExists(target)) Raise(kFileAlreadyExists);
   if (::rename(source.c_str(), target.c_str()) != 0) RaiseErrno(errno);
+  SyncDirectoryOf(options_, target);
+  if (source.parent_path() != target.parent_path()) SyncDirectoryOf(options_, source);
 }
 
 std::uintmax_t Dos::FileLen(std::string_view dosPath) const {
@@ -348,7 +368,9 @@ int Dos::Copy(std::string_view fromPathOrPattern, std::string_view to) {
     if (detail::IsDirectory(target)) Raise(kPathFileAccessError);
     steps.emplace_back(source, target);
   }
-  for (const auto& [source, target] : steps) CopyFile(source, target);
+  // What an interrupted copy left in the directory goes first.
+  detail::RemoveCopyTemporaries(targetDir);
+  for (const auto& [source, target] : steps) CopyFile(options_, source, target);
   return static_cast<int>(steps.size());
 }
 
@@ -382,8 +404,12 @@ void Dos::SetDate(std::string_view mmddyyyy) {
   std::string tmp = (file.parent_path() / ".dosdate-XXXXXX").string();
   int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) RaiseErrno(errno);
-  bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  const ssize_t put = ::write(fd, text.data(), text.size());
+  bool ok = put == static_cast<ssize_t>(text.size());
+  if (!ok && put >= 0) errno = ENOSPC;  // a short write: the disk is full
+  ok = ok && ::fsync(fd) == 0;
   int err = errno;
+  if (ok && options_.onSync) options_.onSync(tmp);
   if (::close(fd) != 0 && ok) {
     ok = false;
     err = errno;
@@ -396,6 +422,7 @@ void Dos::SetDate(std::string_view mmddyyyy) {
     ::unlink(tmp.c_str());
     RaiseErrno(err);
   }
+  SyncDirectoryOf(options_, file);
 }
 
 void Dos::RestoreTrueDate() {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -50,8 +51,12 @@ class RecordFile {
   // Writes all bytes of record n (shorter data is filled with zero bytes, longer is cut).
   void Write(long n, std::string_view bytes);
   std::uintmax_t Size() const;
+  // fsync; false with errno set when the host refuses.
+  bool Sync() const;
+  const std::filesystem::path& HostPath() const { return path_; }
 
  private:
+  std::filesystem::path path_;
   int fd_ = -1;
   int length_ = 0;
 };
@@ -61,6 +66,10 @@ class Dos {
   struct Options {
     std::filesystem::path programDir;  // the current directory of the running system
     HostClock clock;
+    // Told after each fsync that makes a write durable: a file written under a temporary
+    // name (before it is renamed into place), a committed file, and a directory after a name
+    // in it changed. Tests watch the order.
+    std::function<void(const std::filesystem::path& synced)> onSync = {};
   };
   explicit Dos(Options options);
   ~Dos();
@@ -86,6 +95,9 @@ class Dos {
   std::string Get(int fileNumber, long recordNumber);          // read record
   void Put(int fileNumber, long recordNumber, std::string_view bytes);  // write record
   void Close(int fileNumber);
+  // Makes what was written to an open file survive a power loss (fsync of the file and of
+  // its directory). Errors as the host reports them.
+  void Commit(int fileNumber);
   void CloseAll();
 
   // ---- file operations (done natively; never through a shell) ----

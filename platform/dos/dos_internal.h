@@ -37,4 +37,13 @@ bool PathExists(const std::filesystem::path& p);
 bool IsDirectory(const std::filesystem::path& p);
 bool IsRegularFile(const std::filesystem::path& p);
 
+// fsync of a directory, so that a name created, renamed or removed in it lasts; false with
+// errno set when the host refuses.
+bool SyncDirectory(const std::filesystem::path& dir);
+
+// The temporaries the DOS layer writes a copy into (".dorvi-copy-XXXXXX"); a copy into a
+// directory first removes those an interrupted one left there.
+inline constexpr std::string_view kCopyTemporaryPrefix = ".dorvi-copy-";
+void RemoveCopyTemporaries(const std::filesystem::path& dir);
+
 }  // namespace dos::detail

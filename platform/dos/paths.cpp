@@ -1,5 +1,8 @@
 // DOS path translation: the one place where a DOS path becomes a host path.
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <system_error>
 #include <vector>
@@ -142,6 +145,28 @@ bool IsDirectory(const fs::path& p) {
 bool IsRegularFile(const fs::path& p) {
   std::error_code ec;
   return fs::is_regular_file(p, ec);
+}
+
+bool SyncDirectory(const fs::path& dir) {
+  const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  const int err = errno;
+  ::close(fd);
+  errno = err;
+  return ok;
+}
+
+void RemoveCopyTemporaries(const fs::path& dir) {
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    // Only what an interrupted copy leaves: a regular file of the copy's own name pattern.
+    if (name.rfind(kCopyTemporaryPrefix, 0) != 0 || name.size() != kCopyTemporaryPrefix.size() + 6) continue;
+    std::error_code kind;
+    if (!it->is_regular_file(kind)) continue;
+    ::unlink(it->path().c_str());  // one that cannot go is replaced by nothing: the copy goes on
+  }
 }
 
 }  // namespace detail

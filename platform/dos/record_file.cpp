@@ -23,7 +23,7 @@ off_t RecordOffset(long n, int length) {
 }  // namespace
 
 RecordFile::RecordFile(const std::filesystem::path& hostPath, int recordLength)
-    : length_(recordLength) {
+    : path_(hostPath), length_(recordLength) {
   if (recordLength <= 0) Raise(kIllegalFunctionCall);
   // Opening never shortens a file: no O_TRUNC, ever.
   fd_ = ::open(hostPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
@@ -78,6 +78,8 @@ void RecordFile::Write(long n, std::string_view data) {
     done += static_cast<std::size_t>(put);
   }
 }
+
+bool RecordFile::Sync() const { return ::fsync(fd_) == 0; }
 
 std::uintmax_t RecordFile::Size() const {
   struct stat st{};

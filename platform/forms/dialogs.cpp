@@ -95,7 +95,6 @@ class MessageBoxForm : public Form {
       Answer a = specs[static_cast<std::size_t>(i)].answer;
       b->onClick = [this, a] { Close(a); };
       buttons_.push_back(std::move(b));
-      answers_.push_back(a);
       x += kButtonWidth + 2;
     }
     int def = (flags & kDefaultButton3) != 0 ? 2 : ((flags & kDefaultButton2) != 0 ? 1 : 0);
@@ -144,7 +143,6 @@ class MessageBoxForm : public Form {
   Label message_;
   std::unique_ptr<Label> icon_;
   std::vector<std::unique_ptr<CommandButton>> buttons_;
-  std::vector<Answer> answers_;
   Answer answer_ = Answer::Cancel;
 };
 

@@ -174,13 +174,12 @@ void Engine::RunOutside(const std::function<void()>& fn) {
 
 // ---- the loop ----
 
-void Engine::RunEntry(platform::System& system, const std::function<void(platform::System&)>& entry) {
+void Engine::RunAsHandler(const std::function<void()>& fn) {
   {
     DepthGuard guard(depth_);
-    entry(system);
+    fn();
   }
   CollectGarbage();
-  Run();
 }
 
 void Engine::Run() {
@@ -248,7 +247,7 @@ const term::ScreenBuffer& Engine::Compose() {
   if (menu_->Open() && Drawn(menu_->form)) {
     menu_->Draw(canvas);
   } else if (Form* a = ActiveForm(); a != nullptr && a->WindowState != kMinimized) {
-    Control* c = a->focus_;
+    Control* c = a->ActiveControl();
     int x = 0, y = 0;
     if (c != nullptr && c->CaretPosition(x, y)) {
       for (const auto& p : detail::LayoutControls(*a, a->Left, a->Top)) {
@@ -278,7 +277,7 @@ const term::ScreenBuffer& Engine::Present() {
 
 std::vector<Control*> Engine::TabOrder(Form& form) const {
   std::vector<Control*> order;
-  for (Control* c : form.all_)
+  for (Control* c : form.AllControls())
     if (c->CanTakeFocus() && c->TabStop && c->EffectivelyVisible() && c->EffectivelyEnabled()) order.push_back(c);
   std::stable_sort(order.begin(), order.end(), [](Control* a, Control* b) { return a->TabIndex < b->TabIndex; });
   // An option group is one stop: its chosen button (or its first), or the one with the focus.
@@ -296,9 +295,9 @@ std::vector<Control*> Engine::TabOrder(Form& form) const {
       if (d->Kind() != ControlKind::OptionButton || &d->ContainerOf() != &o->ContainerOf()) continue;
       if (first == nullptr) first = d;
       if (static_cast<OptionButton*>(d)->Value && stop == nullptr) stop = d;
-      if (d == form.focus_) focusInGroup = true;
+      if (d == form.ActiveControl()) focusInGroup = true;
     }
-    if (focusInGroup) stop = form.focus_;
+    if (focusInGroup) stop = form.ActiveControl();
     if (stop == nullptr) stop = first;
     if (stop == c) out.push_back(c);
   }
@@ -307,14 +306,13 @@ std::vector<Control*> Engine::TabOrder(Form& form) const {
 
 void Engine::Focus(Control* c, bool byKeyboard) {
   if (c == nullptr) return;
-  Form& f = *c->form_;
-  Control* old = f.focus_;
-  if (old == c && f.focusRaised_) return;
-  f.focus_ = c;
-  f.focusRaised_ = true;
+  Form& f = c->Parent();
+  Control* old = f.ActiveControl();
+  if (old == c && f.FocusRaised()) return;
+  f.NoteFocus(c);
   Invalidate();
-  if (old != nullptr && old != c && Contains(f.all_, old)) old->RaiseLostFocus();
-  if (f.focus_ != c) return;  // LostFocus moved it on
+  if (old != nullptr && old != c && Contains(f.AllControls(), old)) old->RaiseLostFocus();
+  if (f.ActiveControl() != c) return;  // LostFocus moved it on
   if (byKeyboard) c->FocusedByKeyboard();
   c->RaiseGotFocus();
 }
@@ -322,7 +320,7 @@ void Engine::Focus(Control* c, bool byKeyboard) {
 bool Engine::FocusFirst(Form& form) {
   auto order = TabOrder(form);
   if (order.empty()) {
-    form.focus_ = nullptr;
+    form.DropFocus();
     return false;
   }
   Focus(order.front(), true);
@@ -330,9 +328,9 @@ bool Engine::FocusFirst(Form& form) {
 }
 
 void Engine::FocusOnShow(Form* f) {
-  Control* c = f->focus_;
+  Control* c = f->ActiveControl();
   if (c != nullptr && c->CanTakeFocus() && c->EffectivelyVisible() && c->EffectivelyEnabled()) {
-    if (!f->focusRaised_) Focus(c, false);
+    if (!f->FocusRaised()) Focus(c, false);
     return;
   }
   FocusFirst(*f);
@@ -341,7 +339,7 @@ void Engine::FocusOnShow(Form* f) {
 void Engine::MoveFocus(Form& form, bool forward) {
   auto order = TabOrder(form);
   if (order.empty()) return;
-  Control* cur = form.focus_;
+  Control* cur = form.ActiveControl();
   auto it = std::find(order.begin(), order.end(), cur);
   Control* next = nullptr;
   if (it == order.end()) {
@@ -364,18 +362,18 @@ void Engine::MoveFocus(Form& form, bool forward) {
 
 void Engine::ControlChanged(Control* c, const void* which) {
   Invalidate();
-  Form& f = *c->form_;
+  Form& f = c->Parent();
   if (which != &c->Visible && which != &c->Enabled) return;
-  Control* focus = f.focus_;
+  Control* focus = f.ActiveControl();
   if (focus == nullptr || !IsWithin(focus, c)) return;
   if (focus->EffectivelyVisible() && focus->EffectivelyEnabled()) return;
-  if (!f.loaded_ || !f.Visible) {
-    f.focus_ = nullptr;
+  if (!f.IsLoaded() || !f.Visible) {
+    f.DropFocus();
     return;
   }
   auto order = TabOrder(f);
   if (order.empty()) {
-    f.focus_ = nullptr;
+    f.DropFocus();
     return;
   }
   MoveFocus(f, true);
@@ -384,7 +382,7 @@ void Engine::ControlChanged(Control* c, const void* which) {
 bool Engine::TryAccessKey(Form& form, int letter) {
   if (letter == 0) return false;
   std::vector<Control*> all;
-  for (Control* c : form.all_)
+  for (Control* c : form.AllControls())
     if (c->EffectivelyVisible() && c->EffectivelyEnabled()) all.push_back(c);
   std::stable_sort(all.begin(), all.end(), [](Control* a, Control* b) { return a->TabIndex < b->TabIndex; });
   for (Control* c : all) {
@@ -445,7 +443,7 @@ void Engine::Dispatch(const term::InputEvent& ev) {
         if (ev.keyCode == term::key::Enter) f->WindowState = kNormal;
         return;
       }
-      if (f->PreviewKey(ev)) return;
+      if (f->OfferKey(ev)) return;
       DispatchKey(*f, ev);
       return;
     }
@@ -466,7 +464,7 @@ void Engine::DispatchKey(Form& form, const term::InputEvent& ev) {
   const int shift = ev.shift;
   const bool alt = (shift & term::kAltMask) != 0;
   const bool ctrl = (shift & term::kCtrlMask) != 0;
-  Control* c = form.focus_;
+  Control* c = form.ActiveControl();
   if (c != nullptr && (!c->EffectivelyVisible() || !c->EffectivelyEnabled())) c = nullptr;
 
   // The menu bar: F10, Alt+letter.
@@ -497,7 +495,7 @@ void Engine::DispatchKey(Form& form, const term::InputEvent& ev) {
     return;
   }
 
-  auto alive = [&](Control* x) { return x != nullptr && Contains(form.all_, x) && form.loaded_; };
+  auto alive = [&](Control* x) { return x != nullptr && Contains(form.AllControls(), x) && form.IsLoaded(); };
 
   if (c != nullptr) {
     c->RaiseKeyDown(keyCode, shift);
@@ -508,7 +506,7 @@ void Engine::DispatchKey(Form& form, const term::InputEvent& ev) {
   bool handled = false;
   // Enter presses the default button (a focused button presses itself), Esc the cancel button.
   if (ascii == 13 && (c == nullptr || c->Kind() != ControlKind::CommandButton)) {
-    for (Control* d : form.all_) {
+    for (Control* d : form.AllControls()) {
       if (d->Kind() == ControlKind::CommandButton && static_cast<CommandButton*>(d)->Default &&
           d->EffectivelyVisible() && d->EffectivelyEnabled()) {
         static_cast<CommandButton*>(d)->Press();
@@ -517,7 +515,7 @@ void Engine::DispatchKey(Form& form, const term::InputEvent& ev) {
       }
     }
   } else if (ascii == 27) {
-    for (Control* d : form.all_) {
+    for (Control* d : form.AllControls()) {
       if (d->Kind() == ControlKind::CommandButton && static_cast<CommandButton*>(d)->Cancel &&
           d->EffectivelyVisible() && d->EffectivelyEnabled()) {
         static_cast<CommandButton*>(d)->Press();
@@ -530,10 +528,10 @@ void Engine::DispatchKey(Form& form, const term::InputEvent& ev) {
     if (c != nullptr) c->RaiseKeyPress(ascii);
     else if (form.onKeyPress) form.onKeyPress(ascii);
     if (c != nullptr && !alive(c)) return;
-    if (!form.loaded_) return;
+    if (!form.IsLoaded()) return;
     if (ascii == 0) handled = true;
   }
-  if (!handled && c != nullptr && form.focus_ == c) {
+  if (!handled && c != nullptr && form.ActiveControl() == c) {
     term::InputEvent e2 = ev;
     e2.ascii = ascii;
     handled = c->HandleKey(e2);
@@ -546,8 +544,8 @@ void Engine::DispatchKey(Form& form, const term::InputEvent& ev) {
   }
   // Terminals send no key-up: it follows every key, to the control that had the key.
   if (c != nullptr) {
-    if (alive(c) && form.focus_ == c) c->RaiseKeyUp(keyCode, shift);
-  } else if (form.loaded_ && form.onKeyUp) {
+    if (alive(c) && form.ActiveControl() == c) c->RaiseKeyUp(keyCode, shift);
+  } else if (form.IsLoaded() && form.onKeyUp) {
     form.onKeyUp(keyCode, shift);
   }
 }
@@ -637,12 +635,12 @@ void Engine::DispatchMouse(const term::InputEvent& ev) {
   }
   int x = 0, y = 0;
   Control* c = ControlAt(*f, ev.row, ev.col, x, y);
-  auto alive = [&](Control* k) { return k != nullptr && Contains(f->all_, k) && f->loaded_; };
+  auto alive = [&](Control* k) { return k != nullptr && Contains(f->AllControls(), k) && f->IsLoaded(); };
   if (press) {
     pressed_ = c;
     if (c == nullptr || !c->EffectivelyEnabled()) return;
     bool gaveFocus = false;
-    if (c->CanTakeFocus() && f->focus_ != c) {
+    if (c->CanTakeFocus() && f->ActiveControl() != c) {
       Focus(c, false);
       if (!alive(c)) return;
       gaveFocus = true;

@@ -8,6 +8,11 @@
 
 namespace forms {
 
+void ControlArrayBase::Adopt(MenuItem& m, int index) {
+  m.index_ = index;
+  m.array_ = this;
+}
+
 namespace {
 constexpr int kMenuFore = 0;
 constexpr int kMenuBack = 7;

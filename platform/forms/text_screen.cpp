@@ -82,8 +82,4 @@ std::string TextScreen::InKey() {
   }
 }
 
-// ---------------------------------------------------------------- RunEntry
-
-void RunEntry(platform::System& system, platform::ProgramEntry entry) { system.forms.RunEntry(system, entry); }
-
 }  // namespace forms

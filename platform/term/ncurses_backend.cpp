@@ -10,7 +10,9 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <clocale>
 #include <cstring>
 #include <atomic>
@@ -24,25 +26,68 @@ namespace term {
 
 namespace {
 
-// The one backend that owns the terminal, for the signal handlers (process state: a
-// signal can only find it here).
-std::atomic<NcursesBackend*> g_owner{nullptr};
+// What a signal handler needs to give the terminal back, prepared while the terminal is
+// taken (process state: a signal can only find it here). The handler makes only
+// async-signal-safe calls: write of the prepared bytes and tcsetattr of the prepared settings.
+struct SignalRestore {
+  int outFd = -1;      // where the reset bytes go
+  int ttyFd = -1;      // the terminal whose settings are put back (-1: none)
+  termios settings{};  // as the terminal was, made cooked when it came to us raw
+  char reset[512]{};   // leaves the alternate screen, shows the cursor, plain colours, mouse off
+  std::size_t resetLength = 0;
+};
+SignalRestore g_restore;
+std::atomic<bool> g_restoreArmed{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 constexpr int kDoubleClickMs = 400;
 constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 // Cooked mode as a terminal has it after "stty sane": for a terminal that a chained
 // program left raw.
-void MakeSane(int fd) {
-  termios t{};
-  if (::tcgetattr(fd, &t) != 0) return;
+void Sane(termios& t) {
   t.c_iflag |= (BRKINT | ICRNL | IXON);
   t.c_iflag &= ~static_cast<tcflag_t>(INLCR | IGNCR);
   t.c_oflag |= (OPOST | ONLCR);
   t.c_lflag |= (ICANON | ECHO | ECHOE | ECHOK | ISIG | IEXTEN);
   t.c_cc[VMIN] = 1;
   t.c_cc[VTIME] = 0;
+}
+
+void MakeSane(int fd) {
+  termios t{};
+  if (::tcgetattr(fd, &t) != 0) return;
+  Sane(t);
   ::tcsetattr(fd, TCSANOW, &t);
+}
+
+// The bytes that give a terminal of this description back after a signal: a CAN first ends
+// an escape sequence that the signal cut short, then the description's own strings.
+void PrepareReset(SignalRestore& r, bool mouse) {
+  std::string bytes = "\x18";
+  for (const char* cap : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
+    char* seq = ::tigetstr(cap);
+    if (seq != nullptr && seq != reinterpret_cast<char*>(-1)) bytes += seq;
+  }
+  if (mouse) bytes += "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+  r.resetLength = std::min(bytes.size(), sizeof r.reset);
+  std::memcpy(r.reset, bytes.data(), r.resetLength);
+}
+
+void OnSignal(int sig) {
+  if (g_restoreArmed.exchange(false)) {
+    const SignalRestore& r = g_restore;
+    std::size_t done = 0;
+    while (r.outFd >= 0 && done < r.resetLength) {
+      const ssize_t n = ::write(r.outFd, r.reset + done, r.resetLength - done);
+      if (n > 0) done += static_cast<std::size_t>(n);
+      else if (n < 0 && errno == EINTR) continue;
+      else break;
+    }
+    if (r.ttyFd >= 0) ::tcsetattr(r.ttyFd, TCSANOW, &r.settings);
+  }
+  ::signal(sig, SIG_DFL);
+  ::raise(sig);
 }
 
 // The terminal speaks UTF-8 whatever the environment's locale says; only the character
@@ -165,17 +210,8 @@ int PressClicks(NcursesBackend::Impl& m, const InputEvent& e) {
 
 }  // namespace
 
-namespace {
 
-void OnSignal(int sig) {
-  if (NcursesBackend* b = g_owner.exchange(nullptr)) b->Restore();
-  ::signal(sig, SIG_DFL);
-  ::raise(sig);
-}
-
-}  // namespace
-
-NcursesBackend::NcursesBackend(Options options) : impl_(new Impl) {
+NcursesBackend::NcursesBackend(Options options) : impl_(std::make_unique<Impl>()) {
   Impl& m = *impl_;
   m.in = options.in != nullptr ? options.in : stdin;
   m.out = options.out != nullptr ? options.out : stdout;
@@ -183,15 +219,16 @@ NcursesBackend::NcursesBackend(Options options) : impl_(new Impl) {
   m.catchSignals = options.catchSignals;
   if (::isatty(fileno(m.out))) m.ttyFd = fileno(m.out);
   else if (::isatty(fileno(m.in))) m.ttyFd = fileno(m.in);
+  termios before{};
+  bool haveBefore = false;
   if (m.ttyFd >= 0) {
-    termios t{};
-    if (::tcgetattr(m.ttyFd, &t) == 0) m.startedRaw = (t.c_lflag & ICANON) == 0;
+    haveBefore = ::tcgetattr(m.ttyFd, &before) == 0;
+    if (haveBefore) m.startedRaw = (before.c_lflag & ICANON) == 0;
   }
   m.savedLocale = UseUtf8Characters();
   m.screen = ::newterm(options.terminalType, m.out, m.in);
   if (m.screen == nullptr) {
-    delete impl_;
-    impl_ = nullptr;
+    impl_.reset();
     throw TerminalError("the terminal cannot be used (is TERM set?)");
   }
   ::set_term(m.screen);
@@ -241,10 +278,21 @@ NcursesBackend::NcursesBackend(Options options) : impl_(new Impl) {
   ::werase(stdscr);
   if (tooSmall_) DrawAll();
   if (m.catchSignals) {
-    g_owner.store(this);
+    g_restoreArmed.store(false);
+    g_restore = SignalRestore{};
+    g_restore.outFd = fileno(m.out);
+    if (haveBefore) {
+      g_restore.ttyFd = m.ttyFd;
+      g_restore.settings = before;
+      if (m.startedRaw) Sane(g_restore.settings);
+    }
+    const char* mouse = ::tigetstr("kmous");
+    PrepareReset(g_restore, mouse != nullptr && mouse != reinterpret_cast<char*>(-1));
+    g_restoreArmed.store(true);
     struct sigaction sa {};
     sa.sa_handler = OnSignal;
     sigemptyset(&sa.sa_mask);
+    for (int sig : kSignals) sigaddset(&sa.sa_mask, sig);
     for (int i = 0; i < 3; ++i) ::sigaction(kSignals[i], &sa, &m.oldActions[i]);
     m.signalsArmed = true;
   }
@@ -256,7 +304,6 @@ NcursesBackend::~NcursesBackend() {
   if (!impl_->leftRaw) Restore();
   if (impl_->screen != nullptr) ::delscreen(impl_->screen);
   std::setlocale(LC_CTYPE, impl_->savedLocale.c_str());
-  delete impl_;
 }
 
 void NcursesBackend::Restore() {
@@ -266,13 +313,12 @@ void NcursesBackend::Restore() {
   if (!m.active && !m.leftRaw) return;
   m.active = false;
   m.leftRaw = false;
-  NcursesBackend* self = this;
-  g_owner.compare_exchange_strong(self, nullptr);
   ::set_term(m.screen);
   ::curs_set(1);
   ::endwin();
   if (m.startedRaw && m.ttyFd >= 0) MakeSane(m.ttyFd);
   if (m.signalsArmed) {
+    g_restoreArmed.store(false);
     for (int i = 0; i < 3; ++i) ::sigaction(kSignals[i], &m.oldActions[i], nullptr);
     m.signalsArmed = false;
   }
@@ -284,9 +330,8 @@ void NcursesBackend::LeaveRaw() {
   ::fflush(m.out);
   m.active = false;
   m.leftRaw = true;
-  NcursesBackend* self = this;
-  g_owner.compare_exchange_strong(self, nullptr);
   if (m.signalsArmed) {
+    g_restoreArmed.store(false);
     for (int i = 0; i < 3; ++i) ::sigaction(kSignals[i], &m.oldActions[i], nullptr);
     m.signalsArmed = false;
   }

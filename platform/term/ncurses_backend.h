@@ -5,6 +5,7 @@
 // error that ends the program and on SIGINT, SIGTERM and SIGHUP.
 
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -50,7 +51,7 @@ class NcursesBackend : public Backend {
  private:
   InputEvent Read(int timeoutMs);
   void DrawAll();
-  Impl* impl_;
+  std::unique_ptr<Impl> impl_;
   bool tooSmall_ = false;
   int colours_ = 0;
 };

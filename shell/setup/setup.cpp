@@ -149,13 +149,16 @@ Result Install(const Options& given) {
   if (!programs.ok) return programs;
 
   try {
-    std::error_code error;
-    fs::create_directories(options.programDir / "drives" / "c", error);
-    fs::create_directories(options.programDir / "drives" / "a", error);
-    fs::create_directories(dataFolder, error);
-    fs::create_directories(options.programDir / "ports", error);
+    // Each step that fails is reported (the filesystem_error below names the path).
+    fs::create_directories(options.programDir / "drives" / "c");
+    fs::create_directories(options.programDir / "drives" / "a");
+    fs::create_directories(dataFolder);
+    fs::create_directories(options.programDir / "ports");
     const fs::path port = options.programDir / "ports" / "lpt1";
-    if (!fs::exists(port)) std::ofstream(port, std::ios::app);  // a regular file: jobs are appended
+    if (!fs::exists(port)) {
+      std::ofstream made(port, std::ios::app);  // a regular file: jobs are appended
+      if (!made) return Refuse("The installation failed: cannot make " + port.string());
+    }
 
     dos::Dos dos({options.programDir, {}});
     fs::create_directories(dos.HostPath(drive + directory, false));

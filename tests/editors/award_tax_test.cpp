@@ -158,6 +158,18 @@ TEST(AwardShow, FlagsTestedAsTheyAreStored) {
   EXPECT_EQ(stored.substr(43, 1), "N");
 }
 
+TEST(AwardShow, ACheckBoxAloneIsAChange) {
+  EditorFixture f;
+  const Bytes award = AwardRecord(1, "Casuals");
+  WriteRecordBytes(f.DataFile("awards"), kAwardLength, 1, award);
+  // Rate 3's "No C/Hol" ticked, nothing else: Next stores it, Previous and Exit no more.
+  const term::RunResult result = f.Start("dv32_ATE", 1, "{CLICK 9,15}{ALT-n}{ALT-p}{ALT-e}");
+  ASSERT_EQ(result.outcome, Outcome::Chained) << result.errorText;
+  Bytes expected = award;
+  expected.Text(34, "Y", 1);
+  EXPECT_EQ(RecordBytes(f.DataFile("awards"), kAwardLength, 1), expected.str());
+}
+
 TEST(AwardShow, NameStoredAsTypedAndListedWithItsFillingBlanks) {
   EditorFixture f;
   WriteRecordBytes(f.DataFile("awards"), kAwardLength, 3, AwardRecord(3, "Retail"));

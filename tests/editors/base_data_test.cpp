@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/records.h"
+#include "editors/eee/eeedit.h"
 #include "tests/editors/editor_test_util.h"
 
 namespace {
@@ -282,6 +283,22 @@ TEST(BaseDataDelete, YesEmptiesAllSevenRecords) {
   // The free number is shown: its first name is the mark alone.
   ASSERT_EQ(f.System().Snapshots().size(), 1u);
   EXPECT_TRUE(Contains(f.System().Snapshots()[0], "EEFILE : Employee  3  Base Data")) << f.System().Snapshots()[0];
+}
+
+// Each of the six other files is paired with its record by name, and only a record of the
+// file's own layout pairs with it: a list put in another order cannot cross them.
+template <const common::DataFile& File, class Record>
+concept PairsWith = requires(const Record& r) { editors::eee::Emptied<File>(r); };
+
+TEST(BaseDataDelete, EachFileTakesOnlyARecordOfItsOwnLayout) {
+  static_assert(PairsWith<common::kAllowanceFile, common::AllowanceRecord>);
+  static_assert(PairsWith<common::kTermPayFile, common::TermPayRecord>);
+  static_assert(!PairsWith<common::kAllowanceFile, common::AccumRecord>);
+  static_assert(!PairsWith<common::kPayFile, common::TermPayRecord>);
+  static_assert(!PairsWith<common::kAccumFile, common::TotalsRecord>);
+  const editors::eee::EmptiedFile accum = editors::eee::Emptied<common::kAccumFile>(common::AccumRecord::Initial(3));
+  EXPECT_EQ(accum.file.name, "eecumdat");
+  EXPECT_EQ(accum.bytes, common::AccumRecord::Initial(3).Encode());
 }
 
 class BaseDataDeleteRefused : public testing::TestWithParam<std::string> {};

@@ -7,6 +7,7 @@
 
 #include "editors/shared/check_date.h"
 #include "editors/shared/entry_rules.h"
+#include "editors/shared/field_rows.h"
 
 namespace {
 
@@ -113,6 +114,28 @@ TEST(DateFromBox, EmptyAndImpossibleStoreNoDateAndEmptyTheBox) {
     EXPECT_EQ(editors::DateFromBox(box), c.field) << c.typed;
     EXPECT_EQ(box, c.box) << c.typed;
   }
+}
+
+// The date row of the editors reads its box back by DateFromBox: the box then shows the
+// checked text, the field the date or "01/01/1753".
+TEST(DateRow, ReadsBackThroughTheCheckAndRewritesTheBox) {
+  struct Dated {
+    std::string date = "01/01/1753";
+  };
+  const auto row = editors::DateRow<Dated>({5, 28, 10, 13, 11, "Date Started"},
+                                           [](Dated& d) -> std::string& { return d.date; });
+  ASSERT_TRUE(row.show && row.readBack);
+  Dated d;
+  EXPECT_EQ(row.show(d), "");
+  std::string box = "7041995";
+  row.readBack(d, box);
+  EXPECT_EQ(d.date, "07/04/1995");
+  EXPECT_EQ(box, "07/04/1995");
+  EXPECT_EQ(row.show(d), "07/04/1995");
+  box = "31/04/1995";
+  row.readBack(d, box);
+  EXPECT_EQ(d.date, "01/01/1753");
+  EXPECT_EQ(box, "");
 }
 
 }  // namespace

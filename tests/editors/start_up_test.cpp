@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "screens/not_available.h"
 #include "common/records.h"
 #include "editors/ate/dv32_e3.h"
 #include "editors/eee/dv32_e1.h"
+#include "editors/shared/editor_start.h"
+#include "screens/record_screen.h"
 #include "tests/editors/editor_test_util.h"
 
 namespace {
@@ -56,50 +58,21 @@ INSTANTIATE_TEST_SUITE_P(
                     CodeCase{"dv32_ATE", 1, "DORVI32.HLP", "AWARDS : Award  1  Data @ 15/03/1996"},
                     CodeCase{"dv32_ATE", 21, "DORVI32.HLP", "AWARDS : Award  1  Data @ 15/03/1996"},
                     CodeCase{"dv32_ATE", 7, "DORVI32.HLP", "TAXFILE : Tax Scale  1  Data @ 15/03/1996"},
-                    CodeCase{"dv32_ATE", 31, "DORVI32.HLP", "TAXFILE : Tax Scale  1  Data @ 15/03/1996"}));
-
-// The screens of a later version: the code says so and hands back.
-struct NotYetCase {
-  const char* program;
-  int code;
-  const char* title;
-  const char* helpFile;
-};
-
-void PrintTo(const NotYetCase& c, std::ostream* os) { *os << c.program << " code " << c.code; }
-
-class NotYetAvailable : public testing::TestWithParam<NotYetCase> {};
-
-TEST_P(NotYetAvailable, SaysSoAndHandsBack) {
-  const NotYetCase& c = GetParam();
-  EditorFixture f;
-  const term::RunResult result = f.Start(c.program, c.code, "{ENTER}");
-  ASSERT_EQ(result.outcome, Outcome::Chained) << result.errorText;
-  EXPECT_EQ(result.program, "dorvi32.exe");
-  const auto boxes = f.System().MessageBoxes();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].title, c.title);
-  EXPECT_EQ(boxes[0].text, screens::kNotAvailableText);
-  EXPECT_EQ(HelpRegistrations(f.System()), std::vector<std::string>{c.helpFile});
-  EXPECT_EQ(f.Inst().Control().menuChoice, -1);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Later, NotYetAvailable,
-    testing::Values(NotYetCase{"dv32_EEE", 1, "Edit Allowance Data", "dorvi32.HLP"},
-                    NotYetCase{"dv32_EEE", 3, "Edit Accumulated Data", "dorvi32.HLP"},
-                    NotYetCase{"dv32_EEE", 21, "Print Allowance Data", "dorvi32.HLP"},
-                    NotYetCase{"dv32_EEE", 23, "Print Accumulated Data", "dorvi32.HLP"},
-                    NotYetCase{"dv32_EE2", 4, "Edit MTD Data", "dorvi32.HLP"},
-                    NotYetCase{"dv32_EE2", 5, "Edit YTD Data", "dorvi32.HLP"},
-                    NotYetCase{"dv32_EE2", 28, "Print MTD Data", "dorvi32.HLP"},
-                    NotYetCase{"dv32_EE2", 29, "Print YTD Data", "dorvi32.HLP"},
-                    NotYetCase{"dv32_COE", 1, "Employer Details", "dorvi32.HLP"},
-                    NotYetCase{"dv32_COE", 2, "Employer MTD Totals", "dorvi32.HLP"},
-                    NotYetCase{"dv32_COE", 3, "Employer YTD Totals", "dorvi32.HLP"},
-                    NotYetCase{"dv32_COE", 21, "Print Employer Details", "dorvi32.HLP"},
-                    NotYetCase{"dv32_COE", 22, "Print Employer MTD Totals", "dorvi32.HLP"},
-                    NotYetCase{"dv32_COE", 23, "Print Employer YTD Totals", "dorvi32.HLP"}));
+                    CodeCase{"dv32_ATE", 31, "DORVI32.HLP", "TAXFILE : Tax Scale  1  Data @ 15/03/1996"},
+                    CodeCase{"dv32_EEE", 1, "dorvi32.HLP", "ALLOWDAT : Employee  1  Allowance Data @ 15/03/1996"},
+                    CodeCase{"dv32_EEE", 21, "dorvi32.HLP", "ALLOWDAT : Employee  1  Allowance Data @ 15/03/1996"},
+                    CodeCase{"dv32_EEE", 3, "dorvi32.HLP", "EECUMDAT : Employee  1  Accum Data @ 15/03/1996"},
+                    CodeCase{"dv32_EEE", 23, "dorvi32.HLP", "EECUMDAT : Employee  1  Accum Data @ 15/03/1996"},
+                    CodeCase{"dv32_EE2", 4, "dorvi32.HLP", "EEMTDDAT : Employee  1  MTD Data @ 15/03/1996"},
+                    CodeCase{"dv32_EE2", 28, "dorvi32.HLP", "EEMTDDAT : Employee  1  MTD Data @ 15/03/1996"},
+                    CodeCase{"dv32_EE2", 5, "dorvi32.HLP", "EEYTDDAT : Employee  1  YTD Data @ 15/03/1996"},
+                    CodeCase{"dv32_EE2", 29, "dorvi32.HLP", "EEYTDDAT : Employee  1  YTD Data @ 15/03/1996"},
+                    CodeCase{"dv32_COE", 1, "dorvi32.HLP", "codata32 : "},
+                    CodeCase{"dv32_COE", 21, "dorvi32.HLP", "codata32 : "},
+                    CodeCase{"dv32_COE", 2, "dorvi32.HLP", "COMTDDAT : "},
+                    CodeCase{"dv32_COE", 22, "dorvi32.HLP", "COMTDDAT : "},
+                    CodeCase{"dv32_COE", 3, "dorvi32.HLP", "COYTDDAT : "},
+                    CodeCase{"dv32_COE", 23, "dorvi32.HLP", "COYTDDAT : "}));
 
 // A code that the program's table does not name: no form, no message, no hand-back.
 class UnknownCodes : public testing::TestWithParam<std::pair<const char*, int>> {};
@@ -197,6 +170,28 @@ TEST_F(StartedForm, BaseDataViewModeDisablesEveryEntry) {
   EXPECT_TRUE(form.cmdSelect->Enabled());
   EXPECT_TRUE(form.cmdNext->Enabled());
   EXPECT_TRUE(form.cmdExitButton->Visible());
+}
+
+// A name in a view-mode list that the form lacks fails the start, naming the form and the
+// name, rather than leaving a control editable in view mode.
+TEST_F(StartedForm, AViewModeNameTheFormLacksFailsTheStart) {
+  for (const bool hidden : {true, false}) {
+    HandOver(22);
+    editors::eee::EeeRun run(system_->System());
+    editors::EditorCommand command{.code = 22,
+                                   .form = [&run]() -> screens::RecordScreen& { return run.fm4.Get(); },
+                                   .view = true,
+                                   .lastFieldBox = 27};
+    (hidden ? command.furtherHidden : command.disabledControls) = {"optActive", "optDeactivate"};
+    try {
+      editors::StartEditor(run, editors::kHelpFileLower, {command});
+      ADD_FAILURE() << "the form was shown";
+    } catch (const std::logic_error& e) {
+      EXPECT_TRUE(editor_test::Contains(e.what(), "dv32fm4")) << e.what();
+      EXPECT_TRUE(editor_test::Contains(e.what(), "optDeactivate")) << e.what();
+    }
+    EXPECT_FALSE(run.fm4.Instance()->Visible());
+  }
 }
 
 TEST_F(StartedForm, AwardViewModeDisablesTheOptionsAndCheckBoxes) {

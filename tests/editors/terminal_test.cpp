@@ -18,10 +18,10 @@ const fs::path kBuildDir = fs::path(DORVI_PROGRAM_DIR).parent_path();
 const fs::path kSourceDir = DORVI_SOURCE_DIR;
 
 TEST(EditorsTerminal, TaxScaleBracketTypedRecordedAndBackAtTheMainMenu) {
-  if (!harness::HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  ASSERT_TRUE(harness::HaveTmux()) << "tmux is needed: the README's commands install it";
   for (const char* program : {"dorvi32", "dv32_ATE", "dv32_IN"})
-    if (!fs::exists(kProgramsDir / program)) GTEST_SKIP() << program << " is not built";
-  if (!fs::exists(kBuildDir / "tools" / "dorvi_setup")) GTEST_SKIP() << "the installation step is not built";
+    if (!fs::exists(kProgramsDir / program)) FAIL() << program << " is not built";
+  if (!fs::exists(kBuildDir / "tools" / "dorvi_setup")) FAIL() << "the installation step is not built";
   const harness::TerminalDir root("editors-tmux");
   const fs::path runDir = root.Path() / "run";
   {

@@ -25,11 +25,6 @@ using editor_test::Tabs;
 constexpr const char* kStartAndInitialise = "1031995{ENTER}{ALT-u}fy{ENTER}";
 constexpr const char* kQuit = "{ALT-q}e";
 
-bool HaveWholeSystem() {
-  for (const char* program : {"dorvi32", "dv32_IN", "dv32_EEE", "dv32_ATE"})
-    if (harness::Entry(program) == nullptr) return false;
-  return true;
-}
 
 // The boxes of an employee who is terminated, casual and has a Medicare variation, in their
 // focus order, with what is typed into each.
@@ -97,7 +92,6 @@ std::string Golden(const char* name) {
 }
 
 TEST(EditorsWholeRun, NewEmployeeOnAFreeNumberThenViewedAndPrinted) {
-  if (!HaveWholeSystem()) GTEST_SKIP() << "a program of the whole run is not in this build";
   harness::Installation inst;
   // Edit > Employee > Base Data: the new employee; then Print > Employee > Base Data: typing
   // changes nothing, Print, Next, Exit.
@@ -134,7 +128,6 @@ TEST(EditorsWholeRun, NewEmployeeOnAFreeNumberThenViewedAndPrinted) {
 }
 
 TEST(EditorsWholeRun, AwardWithEveryFieldTyped) {
-  if (!HaveWholeSystem()) GTEST_SKIP() << "a program of the whole run is not in this build";
   harness::Installation inst;
   // Edit > Awards on the free award 1. The focus runs from Normal Hours along the rows (the
   // "No C/Hol" check boxes ticked by Space, the "Cas Hol Fixed" option a stop of its own),
@@ -166,7 +159,6 @@ TEST(EditorsWholeRun, AwardWithEveryFieldTyped) {
 }
 
 TEST(EditorsWholeRun, TaxScaleWithAllNineBracketsAndTheMedicareParameters) {
-  if (!HaveWholeSystem()) GTEST_SKIP() << "a program of the whole run is not in this build";
   harness::Installation inst;
   // Edit > Tax Scales, Next to scale 2; from the Next button to the first limit: Exit, box 3.
   std::string scale = "{ALT-n}{TAB}{TAB}";

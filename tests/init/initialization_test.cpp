@@ -27,7 +27,6 @@ std::string Record(const fs::path& file, int length, int n) {
 }
 
 TEST(Initialization, WritesTheElevenFilesAndHandsBack) {
-  if (harness::Entry("dv32_IN") == nullptr) GTEST_SKIP() << "dv32_IN is not in this build";
   Installation inst;
   inst.SetHandOver(3);
   const std::string employer = FileBytes(inst.DataDir() / "codata32");
@@ -71,7 +70,6 @@ TEST(Initialization, WritesTheElevenFilesAndHandsBack) {
 }
 
 TEST(Initialization, AsksWithTheWarningAndShowsTheNoticeInGreyOnBlue) {
-  if (harness::Entry("dv32_IN") == nullptr) GTEST_SKIP() << "dv32_IN is not in this build";
   Installation inst;
   inst.SetHandOver(3);
   WholeRun run(inst, "Y{ENTER}");
@@ -107,7 +105,6 @@ struct Answer {
 class InitializationAnswers : public ::testing::TestWithParam<Answer> {};
 
 TEST_P(InitializationAnswers, OnlyYAfterUpperCasingGoesOn) {
-  if (harness::Entry("dv32_IN") == nullptr) GTEST_SKIP() << "dv32_IN is not in this build";
   const Answer& a = GetParam();
   Installation inst;
   inst.SetHandOver(3);
@@ -130,7 +127,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, InitializationAnswers,
                          [](const auto& p) { return std::to_string(p.index) + "_" + NameOf(p.param.keys); });
 
 TEST(Initialization, ACodeOtherThan3AsksNothingAndHandsBack) {
-  if (harness::Entry("dv32_IN") == nullptr) GTEST_SKIP() << "dv32_IN is not in this build";
   Installation inst;
   inst.SetHandOver(4);
   WholeRun run(inst, "");
@@ -143,7 +139,6 @@ TEST(Initialization, ACodeOtherThan3AsksNothingAndHandsBack) {
 }
 
 TEST(Initialization, LeavesLaterRecordsAndEveryOtherFileAlone) {
-  if (harness::Entry("dv32_IN") == nullptr) GTEST_SKIP() << "dv32_IN is not in this build";
   Installation inst;
   inst.SetHandOver(3);
   // An employee file of 120 records, aged and saved files, the bank file.
@@ -172,7 +167,6 @@ TEST(Initialization, LeavesLaterRecordsAndEveryOtherFileAlone) {
 }
 
 TEST(Initialization, AMissingDataDirectoryEndsTheProgramWithItsError) {
-  if (harness::Entry("dv32_IN") == nullptr) GTEST_SKIP() << "dv32_IN is not in this build";
   Installation inst;
   inst.SetHandOver(3);
   fs::remove_all(inst.DataDir());
@@ -197,7 +191,6 @@ struct Blocked {
 class InitializationOrder : public ::testing::TestWithParam<Blocked> {};
 
 TEST_P(InitializationOrder, AFileThatCannotBeOpenedShowsWhatCameBefore) {
-  if (harness::Entry("dv32_IN") == nullptr) GTEST_SKIP() << "dv32_IN is not in this build";
   const Blocked& b = GetParam();
   Installation inst;
   inst.SetHandOver(3);

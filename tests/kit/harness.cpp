@@ -9,34 +9,15 @@
 #include <unistd.h>
 
 #include "common/text.h"
-#include "shell/setup/setup.h"
-
-// The entries of the programs of this build. A program whose library is not built yet has no
-// entry here and is reported as not present.
-#ifdef DORVI_HAVE_DORVI32
-#include "shell/shell.h"
-#endif
-#ifdef DORVI_HAVE_DV32_CAL
-namespace payrun { void PayRunMain(platform::System& system); }
-#endif
-#ifdef DORVI_HAVE_DV32_PRN
-namespace reports { void ReportsMain(platform::System& system); }
-#endif
-#ifdef DORVI_HAVE_DV32_EEE
-namespace editors::eee { void EditorMain(platform::System& system); }
-#endif
-#ifdef DORVI_HAVE_DV32_EE2
-namespace editors::ee2 { void EditorMain(platform::System& system); }
-#endif
-#ifdef DORVI_HAVE_DV32_COE
-namespace editors::coe { void EditorMain(platform::System& system); }
-#endif
-#ifdef DORVI_HAVE_DV32_ATE
-namespace editors::ate { void EditorMain(platform::System& system); }
-#endif
-#ifdef DORVI_HAVE_DV32_IN
+#include "editors/ate/editor_main.h"
+#include "editors/coe/editor_main.h"
+#include "editors/ee2/editor_main.h"
+#include "editors/eee/editor_main.h"
 #include "init/dv32_i.h"
-#endif
+#include "payrun/dorvi32_p.h"
+#include "reports/reports_main.h"
+#include "shell/setup/setup.h"
+#include "shell/shell.h"
 
 namespace harness {
 
@@ -65,46 +46,14 @@ fs::path NewTemporaryRoot() {
 
 const std::vector<Program>& Programs() {
   static const std::vector<Program> programs{
-#ifdef DORVI_HAVE_DORVI32
       {"dorvi32", &shell::ShellMain},
-#else
-      {"dorvi32", nullptr},
-#endif
-#ifdef DORVI_HAVE_DV32_CAL
       {"dv32_CAL", &payrun::PayRunMain},
-#else
-      {"dv32_CAL", nullptr},
-#endif
-#ifdef DORVI_HAVE_DV32_PRN
       {"dv32_PRN", &reports::ReportsMain},
-#else
-      {"dv32_PRN", nullptr},
-#endif
-#ifdef DORVI_HAVE_DV32_EEE
       {"dv32_EEE", &editors::eee::EditorMain},
-#else
-      {"dv32_EEE", nullptr},
-#endif
-#ifdef DORVI_HAVE_DV32_EE2
       {"dv32_EE2", &editors::ee2::EditorMain},
-#else
-      {"dv32_EE2", nullptr},
-#endif
-#ifdef DORVI_HAVE_DV32_COE
       {"dv32_COE", &editors::coe::EditorMain},
-#else
-      {"dv32_COE", nullptr},
-#endif
-#ifdef DORVI_HAVE_DV32_ATE
       {"dv32_ATE", &editors::ate::EditorMain},
-#else
-      {"dv32_ATE", nullptr},
-#endif
-#ifdef DORVI_HAVE_DV32_IN
       {"dv32_IN", &init::InitializationMain},
-#else
-      {"dv32_IN", nullptr},
-#endif
   };
   return programs;
 }
@@ -125,7 +74,7 @@ platform::ProgramEntry Entry(std::string_view name) {
 std::map<std::string, platform::ProgramEntry> PresentPrograms() {
   std::map<std::string, platform::ProgramEntry> present;
   for (const Program& p : Programs()) {
-    if (p.Present()) present[p.name] = p.entry;
+    present[p.name] = p.entry;
   }
   return present;
 }
@@ -138,7 +87,7 @@ Installation::Installation(Options options) : root_(NewTemporaryRoot()), dir_(ro
   const fs::path built = root_ / "built";
   fs::create_directories(built);
   for (const Program& p : Programs()) {
-    if (p.Present()) std::ofstream(built / p.name) << "stand-in for " << p.name << "\n";
+    std::ofstream(built / p.name) << "stand-in for " << p.name << "\n";
   }
   // The installation wants a main program to install.
   if (!fs::exists(built / "dorvi32")) std::ofstream(built / "dorvi32") << "stand-in\n";
@@ -227,7 +176,7 @@ ChainResult WholeRun::Chain(std::string_view first, int maxRuns) {
   const Program* program = FindProgram(first);
   std::string asked(first);
   for (int run = 0; run < maxRuns; ++run) {
-    if (program == nullptr || !program->Present()) {
+    if (program == nullptr) {
       result.missingProgram = asked;
       break;
     }

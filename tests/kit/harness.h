@@ -21,8 +21,7 @@ namespace harness {
 
 struct Program {
   std::string name;                        // "dorvi32", "dv32_CAL", ...
-  platform::ProgramEntry entry = nullptr;  // nullptr: not in this build yet
-  bool Present() const { return entry != nullptr; }
+  platform::ProgramEntry entry = nullptr;
 };
 
 // The eight programs: dorvi32, dv32_CAL, dv32_PRN, dv32_EEE, dv32_EE2, dv32_COE, dv32_ATE,
@@ -31,9 +30,9 @@ const std::vector<Program>& Programs();
 // The program of a DOS name ("dv32_prn.exe", "DV32_IN"): ".exe" dropped, case ignored;
 // nullptr for a name that is none of the eight.
 const Program* FindProgram(std::string_view name);
-// The entry of a program; nullptr when it is not present or is none of the eight.
+// The entry of a program; nullptr when it is none of the eight.
 platform::ProgramEntry Entry(std::string_view name);
-// The present programs by name, as the in-process chain takes them.
+// The eight programs by name, as the in-process chain takes them.
 std::map<std::string, platform::ProgramEntry> PresentPrograms();
 
 // ---- a temporary program directory ----
@@ -91,7 +90,7 @@ class Installation {
 struct ChainResult {
   std::vector<std::string> programs;   // the programs run, in order
   std::vector<term::RunResult> runs;   // what each run ended with
-  // The chain stopped at a program that is not in this build (its name as asked for).
+  // The chain stopped at a program that is none of the eight (its name as asked for).
   std::string missingProgram;
   // The last program was still waiting for input when the key script was used up.
   bool waitingForInput = false;

@@ -15,6 +15,7 @@
 #include "platform/forms/forms.h"
 #include "platform/help/help.h"
 #include "platform/printer/printer.h"
+#include "platform/runtime/program_run.h"
 #include "platform/runtime/system.h"
 #include "platform/term/headless.h"
 
@@ -66,14 +67,12 @@ class HeadlessSystem : public forms::EngineObserver, public help::HelpObserver {
 
   void Type(std::string_view keys) { backend_.Type(keys); }
 
-  // Runs the entry and the event loop until no form is loaded, a chain or an End.
-  // An untrapped DosError gives Outcome::Error; ScriptExhausted passes through.
+  // Runs the entry and the event loop until no form is loaded, a chain or an End, and ends
+  // the run as the real programs do (platform::ProgramRun). An untrapped DosError, or a print
+  // job that cannot be delivered at the end, gives Outcome::Error; any other exception
+  // (ScriptExhausted) passes through once the run is ended.
   // (Any callable taking the System: a program's entry routine or a test's lambda.)
   RunResult Run(const std::function<void(platform::System&)>& entry);
-  // Runs `first` and every program it chains to (names compared without ".exe" and case),
-  // until one returns, ends, fails, chains to a program not in the map, or maxRuns ran.
-  std::vector<RunResult> RunChain(const std::map<std::string, platform::ProgramEntry>& programs,
-                                  std::string_view first, int maxRuns = 50);
 
   // The screen as last drawn.
   std::string ScreenText() const { return term::ScreenText(backend_.Screen()); }
@@ -95,11 +94,10 @@ class HeadlessSystem : public forms::EngineObserver, public help::HelpObserver {
   void HelpCalled(std::string_view call, std::string_view argument) override;
 
  private:
-  struct Run_;
   void Fresh();
   Options options_;
   HeadlessBackend backend_;
-  std::unique_ptr<Run_> run_;
+  std::unique_ptr<platform::ProgramRun> run_;
   bool used_ = false;
   std::vector<LogEntry> log_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // Runs of the built executables in a real terminal: a tmux server of the test's own with one
-// 80 x 25 window, and a program run to its end with its output. Tests that need tmux skip
-// when HaveTmux() is false.
+// 80 x 25 window, and a program run to its end with its output. Tests that need tmux fail
+// when HaveTmux() is false (the README's commands install it).
 
 #include <gtest/gtest.h>
 

@@ -142,10 +142,6 @@ inline constexpr const char* kInitialiseKeys = "{ALT-u}fy{ENTER}";
 class PayScreenData : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (harness::Entry("dorvi32") == nullptr || harness::Entry("dv32_IN") == nullptr ||
-        harness::Entry("dv32_CAL") == nullptr) {
-      GTEST_SKIP() << "dorvi32, dv32_IN or dv32_CAL is not in this build";
-    }
     harness::Installation::Options options;
     options.tradingName = std::string(kTradingName);
     inst_ = std::make_unique<harness::Installation>(options);

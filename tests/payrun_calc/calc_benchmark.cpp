@@ -89,10 +89,21 @@ class PayRun {
       const Employee& stored = employees_[static_cast<std::size_t>(n - 1)];
       current_ = stored;
       award_.termFactor = Currency();
-      payrun::PayCalc calc{current_.employee, current_.allowances, current_.accum, current_.pay,
-                           current_.termPay,  award_,               taxScale_,      current_.yearToDate,
-                           work_,             dialogs_,             *dos_,          taxFile_,
-                           termPayFile_,      n,                    0};
+      payrun::PayCalc calc{.employee = current_.employee,
+                           .allowances = current_.allowances,
+                           .accum = current_.accum,
+                           .pay = current_.pay,
+                           .termPay = current_.termPay,
+                           .award = award_,
+                           .taxScale = taxScale_,
+                           .yearToDate = current_.yearToDate,
+                           .work = work_,
+                           .dialogs = dialogs_,
+                           .dos = *dos_,
+                           .taxFile = {.number = taxFile_},
+                           .termPayFile = {.number = termPayFile_},
+                           .currentEmployee = n,
+                           .viewOnly = 0};
       payrun::CalcEmployeePay(calc, stored.pay.grossPay + stored.pay.netPay);
       benchmark::DoNotOptimize(current_.pay.netPay);
     }

@@ -110,9 +110,21 @@ class PayFixture : public ::testing::Test {
 
   payrun::PayCalc Calc() { return Calc(dialogs); }
   payrun::PayCalc Calc(payrun::PayDialogs& with) {
-    return payrun::PayCalc{employee,   allowances, accum, pay,   termPay,  award,        taxScale,
-                           yearToDate, work,       with,  *dos_, taxFile_, termPayFile_, kEmployee,
-                           viewOnly};
+    return payrun::PayCalc{.employee = employee,
+                           .allowances = allowances,
+                           .accum = accum,
+                           .pay = pay,
+                           .termPay = termPay,
+                           .award = award,
+                           .taxScale = taxScale,
+                           .yearToDate = yearToDate,
+                           .work = work,
+                           .dialogs = with,
+                           .dos = *dos_,
+                           .taxFile = {.number = taxFile_},
+                           .termPayFile = {.number = termPayFile_},
+                           .currentEmployee = kEmployee,
+                           .viewOnly = viewOnly};
   }
 
   // The calculation as the pay screen runs it: the stored gross and net formed first.

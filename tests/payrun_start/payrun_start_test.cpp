@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "common/control.h"
-#include "screens/not_available.h"
 #include "common/records.h"
 #include "common/text.h"
 #include "payrun/dorvi32_p.h"
@@ -113,22 +112,21 @@ class PayRunStartTest : public ::testing::Test {
 
 // ---- the dispatch table ----
 
-TEST_F(PayRunStartTest, CommandsNotInThisVersionSaySoAndHandBack) {
+TEST_F(PayRunStartTest, LongServiceLeaveAndTerminationShowTheirScreensAndHandBack) {
   struct Case {
     int code;
-    const char* title;
+    const char* caption;
   } cases[] = {
-      {1, "Apportion Long Service Leave"},
-      {2, "Calculate Termination Pay"},
+      {1, "C:\\PAY\\TERMPAY : Employee  1  Apportion LSL Data @ "},
+      {2, "C:\\PAY\\TERMPAY : Employee  1  Termination Pay Data @ "},
   };
   for (const Case& c : cases) {
     HandOver(c.code);
-    const Start s = RunPayRun("{ENTER}");
-    EXPECT_TRUE(HandedBack(s)) << c.code;
+    const Start s = RunPayRun("{SNAP}{ALT-e}");
+    EXPECT_TRUE(HandedBack(s)) << c.code << " " << s.result.errorText;
     EXPECT_TRUE(HelpRegistered(s)) << c.code;
-    ASSERT_EQ(s.boxes.size(), 1u) << c.code;
-    EXPECT_EQ(s.boxes[0].text, screens::kNotAvailableText) << c.code;
-    EXPECT_EQ(s.boxes[0].title, c.title) << c.code;
+    ASSERT_EQ(s.snapshots.size(), 1u) << c.code;
+    EXPECT_TRUE(Contains(s.snapshots[0], c.caption)) << s.snapshots[0];
     EXPECT_EQ(Control().menuChoice, common::kHandedBack) << c.code;
     EXPECT_EQ(Control().startFlag, 0) << c.code;
   }

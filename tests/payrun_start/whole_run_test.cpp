@@ -12,9 +12,6 @@ namespace {
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(PayRunWholeRun, ProcessPayFromTheMainMenuReachesSelectEEAndCancelComesBack) {
-  if (harness::Entry("dorvi32") == nullptr || harness::Entry("dv32_CAL") == nullptr) {
-    GTEST_SKIP() << "dorvi32 or dv32_CAL is not in this build";
-  }
   harness::Installation inst;
   // The payroll date, Calc > Process Pay, the selection list, Cancel, the menu again, Quit.
   harness::WholeRun run(inst, "01031995{ENTER}{ALT-c}p{SNAP}{ALT-c}{SNAP}{ALT-q}e");

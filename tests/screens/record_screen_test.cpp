@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,23 @@ namespace {
 
 namespace fs = std::filesystem;
 using E = common::EmployeeRecord;
+
+// The pattern's buttons in a column at the right, the list beside them.
+void PlacePatternControls(RecordScreen& screen) {
+  int tab = 6;
+  int top = 1;
+  for (auto* button : {&screen.cmdSelect, &screen.cmdRecordChanges, &screen.cmdPrevious, &screen.cmdNext,
+                       &screen.cmdPrint, &screen.cmdExitButton}) {
+    if (!*button) continue;
+    (*button)->Move(66, top, 10, 2);
+    (*button)->TabIndex = tab++;
+    top += 2;
+  }
+  if (screen.lstList) {
+    screen.lstList->Move(36, 1, 27, 11);
+    screen.lstList->TabIndex = tab++;
+  }
+}
 
 // The test screen: first name, surname and hourly rate of eefile record n.
 class TestScreen : public KeyedRecordScreen<E> {
@@ -50,18 +68,8 @@ class TestScreen : public KeyedRecordScreen<E> {
         TextFieldBox<E>({1, 12, 4, 22, 3, "Surname"}, &E::surname),
         AmountBox<E>({2, 12, 6, 12, 5, ""}, &E::hourlyRate, "###0.00##"),
     });
-    int tab = 6;
-    int top = 1;
-    for (auto* button : {&cmdSelect, &cmdRecordChanges, &cmdPrevious, &cmdNext, &cmdPrint, &cmdExitButton}) {
-      if (!*button) continue;
-      (*button)->Move(66, top, 10, 2);
-      (*button)->TabIndex = tab++;
-      top += 2;
-    }
-    if (lstList) {
-      lstList->Move(36, 1, 27, 11);
-      lstList->TabIndex = tab++;
-    }
+    CompareFields(&E::firstName, &E::surname, &E::hourlyRate);
+    PlacePatternControls(*this);
   }
   forms::Label lblFirst{*this, "lblFirst"};
   forms::Label lblSurname{*this, "lblSurname"};
@@ -188,6 +196,27 @@ class RecordScreenTest : public ::testing::Test {
     return out;
   }
   Outcome Run(const std::string& keys, RunOptions options = {}) { return Run(keys, TestSettings(), options); }
+
+  // Loads and shows a screen of the type given with the keys until it hands back; what the
+  // screen throws reaches the caller. Returns the snapshots.
+  template <class Screen>
+  std::vector<std::string> RunScreen(const std::string& keys, const RecordScreenSettings& settings = TestSettings()) {
+    term::HeadlessSystem::Options o;
+    o.programDir = dir;
+    o.keys = keys;
+    term::HeadlessSystem system(o);
+    ProgramState state(system.System());
+    state.dataPath = "C:\\PAY\\";
+    E buffer;
+    forms::FormHandle<Screen> screen(system.System().forms,
+                                     [&] { return std::make_unique<Screen>(state, settings, buffer); });
+    try {
+      screen->Show();
+      system.System().forms.Run();
+    } catch (const dos::ChainRequest&) {
+    }
+    return system.Snapshots();
+  }
 
   fs::path dir;
 };
@@ -526,6 +555,133 @@ TEST_F(RecordScreenTest, TheValidityRuleStoresOnlyValidInput) {
   EXPECT_EQ(Stored(2).firstName, common::FieldText("Robert", 10));
 }
 
+// ---- what makes a store: the fields the screen names ----
+
+// A check box that FormToRecord writes into the status, which the screen names.
+class StatusScreen : public TestScreen {
+ public:
+  StatusScreen(ProgramState& program, RecordScreenSettings settings, E& buffer)
+      : TestScreen(program, std::move(settings), buffer) {
+    chkDeactivated.Caption = "Deactivated";
+    chkDeactivated.Move(40, 8, 15, 1);
+    chkDeactivated.TabIndex = 20;
+    CompareFields(&E::status);
+  }
+  forms::CheckBox chkDeactivated{*this, "chkDeactivated"};
+
+ protected:
+  void FillForm() override {
+    TestScreen::FillForm();
+    chkDeactivated.Value = record.status == "D" ? forms::kChecked : forms::kUnchecked;
+  }
+  void FormToRecord() override {
+    TestScreen::FormToRecord();
+    record.status = chkDeactivated.Value() == forms::kChecked ? "D" : "A";
+  }
+};
+
+TEST_F(RecordScreenTest, ACheckBoxAloneIsAChangeOnceItsFieldIsNamed) {
+  // The check box stands at Left 40, Top 8 of the form: row 11, column 42 of the screen.
+  RunScreen<StatusScreen>("{CLICK 11,42}{ALT-n}{ALT-n}{ALT-e}");
+  EXPECT_EQ(Stored(1).status, "D");
+  EXPECT_EQ(Stored(1).firstName, common::FieldText("Alice", 10));
+  EXPECT_EQ(Stored(2).status, "A");
+}
+
+// A field that the read-back changes every time but that the screen does not name.
+class UnnamedFieldScreen : public TestScreen {
+ public:
+  using TestScreen::TestScreen;
+
+ protected:
+  void FormToRecord() override {
+    TestScreen::FormToRecord();
+    record.telephone = common::FieldText(std::to_string(++readBacks_), 14);
+  }
+
+ private:
+  int readBacks_ = 0;
+};
+
+TEST_F(RecordScreenTest, OnlyTheNamedFieldsMakeAStore) {
+  const std::string before = FileBytes(Eefile());
+  RunScreen<UnnamedFieldScreen>("{ALT-n}{ALT-p}{ALT-r}{ALT-e}");
+  EXPECT_EQ(FileBytes(Eefile()), before);
+  // With a named field changed the record is written whole, the other field with it.
+  RunScreen<UnnamedFieldScreen>(Typed(0, "Alicia") + "{ALT-e}");
+  EXPECT_EQ(Stored(1).firstName, common::FieldText("Alicia", 10));
+  EXPECT_EQ(common::TrimBlanks(Stored(1).telephone), "2");
+}
+
+// The first name only, with the read-back given.
+class OneBoxScreen : public KeyedRecordScreen<E> {
+ public:
+  OneBoxScreen(ProgramState& program, RecordScreenSettings settings, E& buffer,
+               std::function<void(E&, std::string&)> readBack, bool nameIt)
+      : KeyedRecordScreen(program, std::move(settings), common::kEmployeeFile, buffer) {
+    Move(1, 3, 78, 20);
+    FieldRow<E> row;
+    static_cast<BoxPlace&>(row) = BoxPlace{0, 12, 2, 12, 1, ""};
+    row.show = [](const E& e) { return common::TrimBlanks(e.firstName); };
+    row.readBack = std::move(readBack);
+    AddFields({row});
+    if (nameIt) CompareFields(&E::firstName);
+    PlacePatternControls(*this);
+  }
+};
+
+// The read-back upper-cases what was typed, as the date boxes rewrite theirs.
+class UpperCaseScreen : public OneBoxScreen {
+ public:
+  UpperCaseScreen(ProgramState& program, RecordScreenSettings settings, E& buffer)
+      : OneBoxScreen(program, std::move(settings), buffer, &UpperCaseBack, true) {}
+  static void UpperCaseBack(E& e, std::string& text) {
+    text = common::UpperCase(text);
+    e.firstName = common::FieldText(text, 10);
+  }
+};
+
+TEST_F(RecordScreenTest, TheBoxShowsWhatItsReadBackMadeOfTheText) {
+  const std::vector<std::string> snaps = RunScreen<UpperCaseScreen>(Typed(0, "robin") + "{ALT-r}{SNAP}{ALT-e}");
+  EXPECT_EQ(Stored(1).firstName, common::FieldText("ROBIN", 10));
+  ASSERT_EQ(snaps.size(), 1u);
+  EXPECT_TRUE(Contains(snaps[0], "ROBIN")) << snaps[0];
+}
+
+class NoReadBackScreen : public OneBoxScreen {
+ public:
+  NoReadBackScreen(ProgramState& program, RecordScreenSettings settings, E& buffer)
+      : OneBoxScreen(program, std::move(settings), buffer, {}, true) {}
+};
+
+class NamesNothingScreen : public OneBoxScreen {
+ public:
+  NamesNothingScreen(ProgramState& program, RecordScreenSettings settings, E& buffer)
+      : OneBoxScreen(program, std::move(settings), buffer, &UpperCaseScreen::UpperCaseBack, false) {}
+};
+
+// A fault of the screen itself shows at its first load, never as a store silently lost.
+TEST_F(RecordScreenTest, AScreenThatCouldNeverStoreIsRefusedAtLoad) {
+  const std::string before = FileBytes(Eefile());
+  try {
+    RunScreen<NamesNothingScreen>("{ALT-e}");
+    ADD_FAILURE() << "a screen that names no compared field was shown";
+  } catch (const std::logic_error& e) {
+    EXPECT_TRUE(Contains(e.what(), "TestFm")) << e.what();
+  }
+  try {
+    RunScreen<NoReadBackScreen>("{ALT-e}");
+    ADD_FAILURE() << "a box without a read-back was shown";
+  } catch (const std::logic_error& e) {
+    EXPECT_TRUE(Contains(e.what(), "FieldBoxes(0)")) << e.what();
+  }
+  EXPECT_EQ(FileBytes(Eefile()), before);
+  // The screens that store always compare nothing.
+  RecordScreenSettings always = TestSettings();
+  always.store = StoreRule::kAlways;
+  EXPECT_NO_THROW(RunScreen<NamesNothingScreen>("{ALT-e}", always));
+}
+
 // ---- closing ----
 
 TEST_F(RecordScreenTest, TheControlBoxStoresNothingAndHandsBack) {
@@ -601,6 +757,7 @@ class EmployerScreen : public KeyedRecordScreen<common::TotalsRecord> {
     lblGross.Caption = "Gross";
     AddFields({AmountBox<common::TotalsRecord>({0, 12, 2, 12, 1, "Gross Pay"}, &common::TotalsRecord::grossPay,
                                                "######0.00##")});
+    CompareFields(&common::TotalsRecord::grossPay);
   }
   forms::Label lblGross{*this, "lblGross"};
 

@@ -7,10 +7,6 @@
 namespace {
 
 void BM_ChainRoundTrip(benchmark::State& state) {
-  if (harness::Entry("dorvi32") == nullptr || harness::Entry("dv32_IN") == nullptr) {
-    state.SkipWithError("dorvi32 or dv32_IN is not in this build");
-    return;
-  }
   harness::Installation inst;
   for (auto _ : state) {
     state.PauseTiming();

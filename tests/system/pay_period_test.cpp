@@ -463,14 +463,8 @@ const char* const kUnprocessWarning =
     "Click OK or Cancel or Press Enter or Esc to exit.";
 const char* const kNewOrVaried = "Is this a NEW or VARIED Account Name,\r\nAccount Number or BSB number ?";
 
-bool HaveWholeSystem() {
-  for (const char* program : {"dorvi32", "dv32_IN", "dv32_ATE", "dv32_EEE", "dv32_CAL"})
-    if (harness::Entry(program) == nullptr) return false;
-  return true;
-}
 
 TEST(PayPeriod, SetUpPayProcessBankAndUndoThroughTheMainMenu) {
-  if (!HaveWholeSystem()) GTEST_SKIP() << "a program of the pay period is not in this build";
   harness::Installation inst;
   const fs::path data = inst.DataDir();
   harness::WholeRun run(inst, kStartWeek1 + kAward + kTaxScale + kEmployees + kPayWeek1 + kProcessAll + kBankFileAll +
@@ -575,7 +569,6 @@ TEST(PayPeriod, SetUpPayProcessBankAndUndoThroughTheMainMenu) {
 }
 
 TEST(PayPeriod, TheNextWeekWithLeaveProcessesTheWeeklyGroupAndItsUndoKeepsTheFirstWeek) {
-  if (!HaveWholeSystem()) GTEST_SKIP() << "a program of the pay period is not in this build";
   harness::Installation inst;
   const fs::path data = inst.DataDir();
   harness::WholeRun run(inst, kStartWeek1 + kAward + kTaxScale + kEmployees + kPayWeek1 + kProcessAll + kBankFileAll +

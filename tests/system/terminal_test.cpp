@@ -32,9 +32,9 @@ const fs::path kSourceDir = DORVI_SOURCE_DIR;
 class TerminalTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!harness::HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+    ASSERT_TRUE(harness::HaveTmux()) << "tmux is needed: the README's commands install it";
     if (!fs::exists(kProgramsDir / "dorvi32") || !fs::exists(kBuildDir / "tools" / "dorvi_setup")) {
-      GTEST_SKIP() << "the executables are not built";
+      FAIL() << "the executables are not built";
     }
     root_ = std::make_unique<harness::TerminalDir>("terminal");
     tmux_ = std::make_unique<Tmux>(Root() / "tmux.sock");
@@ -93,7 +93,7 @@ TEST_F(TerminalTest, RunCommandShowsTheDateQuestionThenTheMainWindowAndAltUOpens
 }
 
 TEST_F(TerminalTest, InitializeFilesChainsToDv32InAndBackAndASecondStartIsRefused) {
-  if (!fs::exists(kProgramsDir / "dv32_IN")) GTEST_SKIP() << "dv32_IN is not built";
+  if (!fs::exists(kProgramsDir / "dv32_IN")) FAIL() << "dv32_IN is not built";
   ASSERT_TRUE(StartRunCommand());
   ASSERT_TRUE(tmux_->WaitFor("Set Dorvi System Date")) << tmux_->Screen();
   const std::string control = FileBytes(RunDir() / "codata32.reg");
@@ -121,7 +121,7 @@ TEST_F(TerminalTest, InitializeFilesChainsToDv32InAndBackAndASecondStartIsRefuse
 }
 
 TEST_F(TerminalTest, ASubProgramStartedFromTheCommandLinePrintsTheRefusal) {
-  if (!fs::exists(kProgramsDir / "dv32_EEE")) GTEST_SKIP() << "dv32_EEE is not built";
+  if (!fs::exists(kProgramsDir / "dv32_EEE")) FAIL() << "dv32_EEE is not built";
   const Ran setup = RunToEnd({(kBuildDir / "tools" / "dorvi_setup").string(), RunDir().string()});
   ASSERT_EQ(setup.status, 0) << setup.out;
   for (int start = 1; start <= 2; ++start) {
@@ -137,7 +137,7 @@ TEST_F(TerminalTest, ASubProgramStartedFromTheCommandLinePrintsTheRefusal) {
 // dorvi32 started from a directory that was removed under it cannot take the program
 // directory's lock; it says so, and does not claim that another run holds it.
 TEST(Executables, DorviInADirectoryThatIsGoneSaysWhyItCannotStart) {
-  if (!fs::exists(kProgramsDir / "dorvi32")) GTEST_SKIP() << "dorvi32 is not built";
+  if (!fs::exists(kProgramsDir / "dorvi32")) FAIL() << "dorvi32 is not built";
   const harness::TerminalDir root("gone");
   const fs::path gone = root.Path() / "gone";
   fs::create_directories(gone);

@@ -24,9 +24,6 @@ using harness::Contains;
 using harness::FileBytes;
 
 TEST(WholeSystem, FreshStartInitializeFilesAndExit) {
-  if (harness::Entry("dorvi32") == nullptr || harness::Entry("dv32_IN") == nullptr) {
-    GTEST_SKIP() << "dorvi32 or dv32_IN is not in this build";
-  }
   Installation inst;
   const std::string employer = FileBytes(inst.DataDir() / "codata32");
 
@@ -76,9 +73,6 @@ TEST(WholeSystem, FreshStartInitializeFilesAndExit) {
 }
 
 TEST(WholeSystem, ARefusedInitializationComesBackToTheMenuWithoutAskingTheDate) {
-  if (harness::Entry("dorvi32") == nullptr || harness::Entry("dv32_IN") == nullptr) {
-    GTEST_SKIP() << "dorvi32 or dv32_IN is not in this build";
-  }
   Installation inst;
   WholeRun run(inst, "{ENTER}{ALT-u}fn{ENTER}{SNAP}{ALT-q}e");
   const harness::ChainResult result = run.Chain();
@@ -111,7 +105,6 @@ class SubProgramRefusal : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(SubProgramRefusal, PrintsTheRefusalAndLeavesTheStartFlag0Twice) {
   const char* program = GetParam();
-  if (harness::Entry(program) == nullptr) GTEST_SKIP() << program << " is not in this build";
   Installation inst;
   common::ControlRecord control = inst.Control();
   control.menuChoice = 22;  // kept as it was
@@ -139,7 +132,6 @@ INSTANTIATE_TEST_SUITE_P(Programs, SubProgramRefusal,
                          [](const auto& p) { return NameOf(p.param); });
 
 TEST(SubProgramRefusal, AnAcceptedStartIsRefusedTheSecondTime) {
-  if (harness::Entry("dv32_IN") == nullptr) GTEST_SKIP() << "dv32_IN is not in this build";
   Installation inst;
   inst.SetHandOver(3);
   {

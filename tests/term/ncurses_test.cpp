@@ -25,7 +25,7 @@
 #include "platform/forms/forms.h"
 #include "platform/term/cp850.h"
 #include "platform/term/ncurses_backend.h"
-#include "platform/term/run_program.h"
+#include "platform/runtime/run_program.h"
 
 namespace {
 
@@ -282,12 +282,9 @@ struct Child {
   std::string output;
 };
 
-Child RunChild(Pty& pty, platform::ProgramEntry entry, bool killAfterStart = false,
-               const std::function<void(const std::filesystem::path&)>& prepare = {},
-               const std::function<void(const std::filesystem::path&)>& check = {}) {
-  const auto dir = std::filesystem::temp_directory_path() / ("dorvi-term-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  if (prepare) prepare(dir);
+// Starts the program in a child process with the pseudo-terminal as its controlling terminal,
+// in `dir`; returns the child's pid.
+pid_t StartChild(const Pty& pty, platform::ProgramEntry entry, const std::filesystem::path& dir) {
   pid_t pid = ::fork();
   if (pid == 0) {
     ::setsid();
@@ -300,17 +297,22 @@ Child RunChild(Pty& pty, platform::ProgramEntry entry, bool killAfterStart = fal
     if (::chdir(dir.c_str()) != 0) ::_exit(99);
     char name[] = "dorvi-test";
     char* argv[] = {name, nullptr};
-    ::_exit(term::RunProgram(1, argv, entry));
+    ::_exit(platform::RunProgram(1, argv, entry));
   }
+  return pid;
+}
+
+Child RunChild(Pty& pty, platform::ProgramEntry entry,
+               const std::function<void(const std::filesystem::path&)>& prepare = {},
+               const std::function<void(const std::filesystem::path&)>& check = {}) {
+  const auto dir = std::filesystem::temp_directory_path() / ("dorvi-term-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  if (prepare) prepare(dir);
+  const pid_t pid = StartChild(pty, entry, dir);
   Child c;
   auto start = std::chrono::steady_clock::now();
-  bool killed = false;
   for (;;) {
     c.output += pty.Drain(20);
-    if (killAfterStart && !killed && c.output.find("waiting") != std::string::npos) {
-      ::kill(pid, SIGTERM);
-      killed = true;
-    }
     if (::waitpid(pid, &c.status, WNOHANG) == pid) break;
     if (std::chrono::steady_clock::now() - start > std::chrono::seconds(10)) {
       ::kill(pid, SIGKILL);
@@ -351,25 +353,85 @@ TEST(RunProgram, TerminalLeftRawByAChainedProgramIsCookedAtTheEnd) {
   EXPECT_NE(tail.find("This is a sub-programme of dorvi32.exe"), std::string::npos);
 }
 
-TEST(RunProgram, TerminalIsRestoredOnSigterm) {
+// A signal that ends the program while it redraws the screen again and again: the terminal
+// is given back from the handler (echo and line editing on, the alternate screen left), and
+// the program ends by that signal.
+class SignalWhileRedrawing : public ::testing::TestWithParam<int> {};
+
+TEST_P(SignalWhileRedrawing, LeavesTheTerminalRestored) {
+  const int sig = GetParam();
   Pty pty;
-  Child c = RunChild(
+  ASSERT_TRUE(pty.Cooked());
+  const pid_t pid = StartChild(
       pty,
       [](platform::System& sys) {
-        sys.forms.text.Print("waiting");
-        sys.forms.text.ReadKey();
+        sys.forms.text.Print("redrawing");
+        for (long i = 0;; ++i) {
+          sys.forms.text.Locate(3 + static_cast<int>(i % 20), 1);
+          sys.forms.text.Write("line " + std::to_string(i) + " of a screen drawn again and again");
+        }
       },
-      true);
-  ASSERT_TRUE(WIFSIGNALED(c.status));
-  EXPECT_EQ(WTERMSIG(c.status), SIGTERM);
+      std::filesystem::temp_directory_path());
+  // Read what the program writes (it never stops) and send the signal in the middle of it.
+  std::string output;
+  char buf[4096];
+  bool sent = false;
+  std::size_t sentAt = 0;
+  int status = 0;
+  bool ended = false;
+  const auto start = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+    pollfd p{pty.master, POLLIN, 0};
+    if (::poll(&p, 1, 10) > 0) {
+      const ssize_t n = ::read(pty.master, buf, sizeof buf);
+      if (n > 0) output.append(buf, static_cast<std::size_t>(n));
+    }
+    // Well into the redrawing: the screen has changed a few hundred times.
+    const std::size_t begun = output.find("redrawing");
+    if (!sent && begun != std::string::npos && output.size() > begun + 16 * 1024) {
+      ::kill(pid, sig);
+      sent = true;
+      sentAt = output.size();
+    }
+    if (::waitpid(pid, &status, WNOHANG) == pid) {
+      ended = true;
+      break;
+    }
+  }
+  if (!ended) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+  }
+  for (;;) {  // what is left in the terminal
+    pollfd p{pty.master, POLLIN, 0};
+    if (::poll(&p, 1, 50) <= 0) break;
+    const ssize_t n = ::read(pty.master, buf, sizeof buf);
+    if (n <= 0) break;
+    output.append(buf, static_cast<std::size_t>(n));
+  }
+  ASSERT_TRUE(sent) << "the program did not redraw";
+  ASSERT_TRUE(ended) << "the program did not end on the signal";
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), sig);
   EXPECT_TRUE(pty.Cooked());
+  // After the signal the alternate screen is left, and not entered again.
+  const std::string after = output.substr(sentAt);
+  const std::size_t left = after.rfind("\x1b[?1049l");
+  ASSERT_NE(left, std::string::npos);
+  EXPECT_EQ(after.find("\x1b[?1049h", left), std::string::npos);
+  EXPECT_NE(after.find("\x1b[?25h"), std::string::npos) << "the cursor is not shown again";
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalWhileRedrawing, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
+                         [](const ::testing::TestParamInfo<int>& p) {
+                           return std::string(p.param == SIGTERM ? "SIGTERM" : p.param == SIGHUP ? "SIGHUP" : "SIGINT");
+                         });
 
 TEST(RunProgram, ChainStartsTheNextProgramWithTheTerminalLeftRaw) {
   Pty pty;
   std::string state;
   Child c = RunChild(
-      pty, [](platform::System& sys) { sys.dos.Chain("NEXT.exe"); }, false,
+      pty, [](platform::System& sys) { sys.dos.Chain("NEXT.exe"); },
       [](const std::filesystem::path& dir) {
         std::ofstream(dir / "next") << "#!/bin/sh\nstty -a > state.txt\n";
         ::chmod((dir / "next").c_str(), 0755);

@@ -1,0 +1,38 @@
+#pragma once
+// DV32_E2: the start-up of dv32_COE, the employer editor program (details, month-to-date and
+// year-to-date totals), and the state of one run of it.
+
+#include <memory>
+
+#include "editors/coe/codeted.h"
+#include "editors/shared/editor_run.h"
+#include "editors/shared/totals_screen.h"
+#include "platform/forms/forms.h"
+
+namespace editors::coe {
+
+// The command codes of dv32_COE.
+enum CommandCode : std::int16_t {
+  kEditDetails = 1,
+  kEditMtdTotals = 2,
+  kEditYtdTotals = 3,
+  kViewDetails = 21,
+  kViewMtdTotals = 22,
+  kViewYtdTotals = 23,
+};
+
+struct CoeRun : EditorRun {
+  explicit CoeRun(platform::System& system)
+      : EditorRun(system),
+        fm13(system.forms, [this] { return std::make_unique<dv32fm13>(*this); }),
+        fm8(system.forms, [this] { return std::make_unique<TotalsScreen>(*this, TotalsMember::kEmployerMtd); }),
+        fm7(system.forms, [this] { return std::make_unique<TotalsScreen>(*this, TotalsMember::kEmployerYtd); }) {}
+  forms::FormHandle<dv32fm13> fm13;     // CODETED
+  forms::FormHandle<TotalsScreen> fm8;  // COMTDED
+  forms::FormHandle<TotalsScreen> fm7;  // COYTDED
+};
+
+// AcceptHandOver, HelpRegister("dorvi32.HLP") and the command of the code.
+void StartEditor(CoeRun& run);
+
+}  // namespace editors::coe

@@ -1,0 +1,62 @@
+// The termination screen of the installed system in a real terminal (tmux, 80 x 25): the run
+// command, Calc > Termination Pay by Alt+C then T, Pay AL Bonus set, an amount typed, Record,
+// Exit, and the main menu again.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/records.h"
+#include "tests/kit/harness.h"
+#include "tests/kit/tmux.h"
+#include "tests/payrun_lsl_term/lsl_term_fixture.h"
+
+namespace lslterm {
+namespace {
+
+const fs::path kProgramsDir = DORVI_PROGRAM_DIR;
+const fs::path kBuildDir = fs::path(DORVI_PROGRAM_DIR).parent_path();
+const fs::path kSourceDir = DORVI_SOURCE_DIR;
+
+TEST(LslTermTerminal, TerminationPayFromTheMenuWithTheBonusRecordedAndTheMenuAgain) {
+  ASSERT_TRUE(harness::HaveTmux()) << "tmux is not installed";
+  for (const char* program : {"dorvi32", "dv32_CAL", "dv32_IN"}) {
+    ASSERT_TRUE(fs::exists(kProgramsDir / program)) << program << " is not built";
+  }
+  ASSERT_TRUE(fs::exists(kBuildDir / "tools" / "dorvi_setup")) << "the installation step is not built";
+  const harness::TerminalDir root("lslterm");
+  const fs::path runDir = root.Path() / "run";
+  const fs::path dataDir = runDir / "drives" / "c" / "PAY";
+
+  harness::Tmux tmux(root.Path() / "tmux.sock");
+  ASSERT_TRUE(tmux.StartInitialised(kSourceDir, kBuildDir, runDir, "15031996"));
+  WriteFixture(dataDir);
+
+  tmux.Keys({"M-c"});
+  ASSERT_TRUE(tmux.WaitFor("Termination Pay")) << tmux.Screen();
+  tmux.Text("t");
+  ASSERT_TRUE(tmux.WaitFor("TERMPAY : Employee  1  Termination Pay Data @ 15/03/1996")) << tmux.Screen();
+  // The first entry (the tax-free amount is hidden): 1000 replaces its 0.00.
+  tmux.Text("1000");
+  ASSERT_TRUE(tmux.WaitFor("1000 ")) << tmux.Screen();
+  // Shift+Tab reaches the Pay AL Bonus options (the last stop), Up chooses Yes.
+  tmux.Keys({"BTab"});
+  tmux.Keys({"Up"});
+  tmux.Keys({"M-r"});
+  ASSERT_TRUE(tmux.WaitFor("Bonus $175.00")) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor("$1175.00")) << tmux.Screen();
+  tmux.Keys({"M-e"});
+  ASSERT_TRUE(tmux.WaitFor("Alt = Menu")) << tmux.Screen();
+  const common::TermPayRecord t = harness::ReadRecord<common::TermPayRecord>(dataDir, common::kTermPayFile, 1);
+  EXPECT_EQ(t.payAlBonus, "Y");
+  EXPECT_EQ(t.alPayPre93, M(1000));
+  EXPECT_EQ(t.alBonusPre93, M(175));
+
+  tmux.Keys({"M-q"});
+  ASSERT_TRUE(tmux.WaitFor("Exit Dorvi")) << tmux.Screen();
+  tmux.Text("e");
+  ASSERT_TRUE(tmux.WaitDead()) << tmux.Screen();
+}
+
+}  // namespace
+}  // namespace lslterm

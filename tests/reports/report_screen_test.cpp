@@ -1,0 +1,352 @@
+// The report screen RptForm: its layout, the printing of its list with page headers (golden
+// files in golden/), and the error handling of loading, building and printing.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/records.h"
+#include "common/text.h"
+#include "platform/help/help.h"
+#include "reports/printed_headings.h"
+#include "reports/reports_run.h"
+#include "reports/rpt_form.h"
+#include "tests/reports/fixture/reports_fixture.h"
+
+namespace reports_test {
+namespace {
+
+const fs::path kGolden = fs::path(DORVI_SOURCE_DIR) / "tests" / "reports" / "golden";
+
+std::string Golden(const char* name) {
+  std::ifstream in(kGolden / name, std::ios::binary);
+  EXPECT_TRUE(in.good()) << name;
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+std::vector<std::string> Rows(const std::string& screen) {
+  std::vector<std::string> rows;
+  std::size_t start = 0;
+  while (start <= screen.size()) {
+    std::size_t end = screen.find('\n', start);
+    if (end == std::string::npos) end = screen.size();
+    rows.push_back(screen.substr(start, end - start));
+    start = end + 1;
+  }
+  return rows;
+}
+
+bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+// The list lines printed under each page header of a print job.
+std::vector<std::vector<std::string>> Pages(const std::string& bytes) {
+  std::vector<std::vector<std::string>> pages;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t ff = bytes.find('\f', start);
+    const std::string page = bytes.substr(start, ff == std::string::npos ? std::string::npos : ff - start);
+    std::vector<std::string> lines = PrintedLines(page);
+    // The header: its line, two empty lines, the heading, one empty line.
+    EXPECT_GE(lines.size(), 5u);
+    if (lines.size() >= 5) {
+      EXPECT_TRUE(Contains(lines[0], "  (Page " + std::to_string(pages.size() + 1) + ")")) << lines[0];
+      EXPECT_EQ(lines[1], "");
+      EXPECT_EQ(lines[2], "");
+      EXPECT_EQ(lines[4], "");
+      lines.erase(lines.begin(), lines.begin() + 5);
+    }
+    pages.push_back(lines);
+    if (ff == std::string::npos) return pages;
+    start = ff + 1;
+  }
+}
+
+class ReportScreenTest : public ::testing::Test {
+ protected:
+  // A report screen loaded for the code with its list replaced by n numbered lines, printed
+  // `times` times.
+  std::string PrintNumberedList(int n, int times) {
+    term::HeadlessSystem::Options o;
+    o.programDir = fx.dir;
+    term::HeadlessSystem system(o);
+    system.Run([&](platform::System& sys) {
+      reports::ReportsRun run(sys);
+      ReportsFixture::Prepare(run, reports::kPayPeriodTotals, "W");
+      reports::RptForm& form = run.rptForm.Get();
+      form.lstRpt.Clear();
+      for (int i = 1; i <= n; ++i) form.lstRpt.AddItem("line " + std::to_string(i));
+      for (int t = 0; t < times; ++t) form.PrintReportList();
+      EXPECT_EQ(form.lstRpt.ListCount(), n);
+      run.rptForm.Unload();
+    });
+    return fx.Printed();
+  }
+  ReportsFixture fx;
+};
+
+// ---- the form ----
+
+TEST_F(ReportScreenTest, TheScreenShowsTheTitleLabelsButtonsHeadingAndLines) {
+  fx.WriteThreeEmployees();
+  const ReportsFixture::Built b = fx.BuildReport(21, "W");
+  const std::vector<std::string> rows = Rows(b.screen);
+  ASSERT_GE(rows.size(), 25u);
+  // Centred: Left 1, Top 0, 78 x 25.
+  EXPECT_TRUE(Contains(rows[0], " Weekly Coinage List ")) << rows[0];
+  EXPECT_EQ(rows[1].substr(3, 13), "Data = C:\\PAY") << rows[1];
+  EXPECT_EQ(rows[1].substr(60, 17), "Date = 15/03/1996") << rows[1];
+  EXPECT_TRUE(Contains(rows[2] + rows[3], "Print Report")) << rows[2];
+  EXPECT_TRUE(Contains(rows[2] + rows[3], "Exit")) << rows[2];
+  EXPECT_EQ(rows[4].substr(4, 72), b.heading) << rows[4];
+  EXPECT_EQ(rows[6].substr(3, 72), b.lines[0]) << rows[6];
+  EXPECT_EQ(rows[7].substr(3, 72), b.lines[1]) << rows[7];
+}
+
+TEST_F(ReportScreenTest, ExitHasTheFocusFirstAndNoButtonIsDefault) {
+  term::HeadlessSystem::Options o;
+  o.programDir = fx.dir;
+  term::HeadlessSystem system(o);
+  system.Run([&](platform::System& sys) {
+    reports::ReportsRun run(sys);
+    ReportsFixture::Prepare(run, reports::kAnniversaries);
+    reports::RptForm& form = run.rptForm.Get();
+    form.Show();
+    EXPECT_EQ(form.ActiveControl(), &form.cmdExit);
+    EXPECT_FALSE(form.cmdExit.Default());
+    EXPECT_FALSE(form.cmdExit.Cancel());
+    EXPECT_FALSE(form.cmdPrint.Default());
+    EXPECT_FALSE(form.cmdPrint.Cancel());
+    EXPECT_FALSE(form.txtStatus.Visible());
+    EXPECT_EQ(form.Width(), 78);
+    EXPECT_EQ(form.Height(), 25);
+    run.rptForm.Unload();
+  });
+}
+
+// ---- printing ----
+
+TEST_F(ReportScreenTest, PrintedHeadingsStandAtTheirColumns) {
+  struct Case {
+    int code;
+    const char* heading;
+  } cases[] = {
+      {21, " ID  Initials   $100   $50   $20   $10   $5   $2   $1  50c  20c  10c   5c"},
+      {22, " Total for              Total amount"},
+      {41, " ID    Employee's Name            BSB No   Account No   EFT ID    Deposit"},
+      {46, " ID  First Name  Middle Name   Surname                       Contribution"},
+      {44, " ID  Initials  Hrs Credit   Pay Rate  Holiday Pay Loading Pay       Total"},
+      {47, " ID  Award Name"},
+      {48, " ID  Initials   Gross Pay        Tax    Union   Super    Other    Net Pay"},
+      {64, " ID  First Name  Middle Name   Surname                         Date"},
+      {59, " Total for          Employee MTD  Company MTD  Employee YTD  Company YTD"},
+      {30, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(reports::PrintedHeading(c.code), c.heading) << c.code;
+  EXPECT_EQ(reports::PrintedHeading(42), reports::PrintedHeading(46));
+  EXPECT_EQ(reports::PrintedHeading(43).substr(67), "Status");
+}
+
+TEST_F(ReportScreenTest, TheWeeklyCoinageListPrintsAsItsGoldenFile) {
+  fx.WriteThreeEmployees();
+  fx.BuildReport(21, "W", "", "", true);
+  EXPECT_EQ(fx.Printed(), Golden("coinage_weekly.prn"));
+}
+
+TEST_F(ReportScreenTest, NinetyNineEmployeesPrintOnThreePagesWithoutAFinalEject) {
+  for (int n = 1; n <= 99; ++n) {
+    fx.SetEmployee(n, ReportsFixture::Employee(n, "Emp", "", "Number"));
+    common::PayRecord p = ReportsFixture::Pay(n, 100, 0, 100);
+    p.coinCounts[0] = 1;
+    fx.SetPay(n, p);
+  }
+  const ReportsFixture::Built b = fx.BuildReport(21, "W", "", "", true);
+  ASSERT_EQ(b.lines.size(), 104u);
+  const std::string printed = fx.Printed();
+  EXPECT_EQ(printed, Golden("coinage_weekly_99.prn"));
+  const std::vector<std::vector<std::string>> pages = Pages(printed);
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_EQ(pages[0].size(), 51u);
+  EXPECT_EQ(pages[0].front().substr(0, 3), "  1");
+  EXPECT_EQ(pages[0].back().substr(0, 3), " 51");
+  EXPECT_EQ(pages[1].size(), 50u);
+  EXPECT_EQ(pages[1].front().substr(0, 3), " 52");
+  EXPECT_EQ(pages[1][47].substr(0, 3), " 99");
+  EXPECT_EQ(pages[1][48], "  ");
+  EXPECT_EQ(pages[1][49].substr(0, 6), " Total");
+  EXPECT_EQ(pages[2].size(), 3u);
+  EXPECT_EQ(pages[2][0], " (99 Employees)");
+  EXPECT_NE(printed.back(), '\f');
+}
+
+TEST_F(ReportScreenTest, PagesCarryFiftyOneThenFiftyLines) {
+  struct Case {
+    int lines;
+    std::vector<std::size_t> perPage;
+  } cases[] = {
+      {120, {51, 50, 19}},
+      {51, {51, 0}},  // an eject and a header of page 2 with no lines
+      {50, {50}},
+      {1, {1}},
+      {0, {0}},
+      {101, {51, 50, 0}},
+  };
+  for (const Case& c : cases) {
+    fx.ClearPrinted();
+    const std::string printed = PrintNumberedList(c.lines, 1);
+    const std::vector<std::vector<std::string>> pages = Pages(printed);
+    ASSERT_EQ(pages.size(), c.perPage.size()) << c.lines;
+    int next = 1;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      EXPECT_EQ(pages[p].size(), c.perPage[p]) << c.lines << " page " << p + 1;
+      for (const std::string& line : pages[p]) EXPECT_EQ(line, " line " + std::to_string(next++));
+    }
+    EXPECT_TRUE(printed.empty() || printed.back() != '\f') << c.lines;
+  }
+}
+
+TEST_F(ReportScreenTest, PrintingTwiceGivesTheSameBytesTwice) {
+  const std::string once = PrintNumberedList(120, 1);
+  fx.ClearPrinted();
+  const std::string twice = PrintNumberedList(120, 2);
+  EXPECT_EQ(twice, once + once);
+  EXPECT_TRUE(Contains(once, " Acme Traders : Weekly Pay Period Totals @ 15/03/1996  (Page 3)\r\n"));
+}
+
+TEST_F(ReportScreenTest, AnExecutablePortReceivesTheWholeReportAsOneJob) {
+  fx.WriteThreeEmployees();
+  fs::remove(fx.Port());
+  // Counts its jobs and keeps what it was given.
+  std::ofstream(fx.Port()) << "#!/bin/sh\necho job >> jobs.txt\ncat >> printed.prn\n";
+  ::chmod(fx.Port().c_str(), 0755);
+  fx.BuildReport(21, "W", "", "", true);
+  std::ifstream jobs(fx.dir / "jobs.txt");
+  std::string all((std::istreambuf_iterator<char>(jobs)), {});
+  EXPECT_EQ(all, "job\n");
+  std::ifstream in(fx.dir / "printed.prn", std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), Golden("coinage_weekly.prn"));
+}
+
+// ---- errors ----
+
+TEST_F(ReportScreenTest, APrinterFailureAsksAndRetryPrintsTheWholeReportAgain) {
+  fx.WriteThreeEmployees();
+  fs::remove(fx.Port());
+  // Rejects its first job, takes the next.
+  std::ofstream(fx.Port()) << "#!/bin/sh\nif [ -e failed-once ]; then cat >> printed.prn; else : > failed-once; "
+                              "cat > /dev/null; exit 1; fi\n";
+  ::chmod(fx.Port().c_str(), 0755);
+  const ReportsFixture::Built b = fx.BuildReport(21, "W", "", "r", true);
+  ASSERT_EQ(b.boxes.size(), 1u);
+  EXPECT_EQ(b.boxes[0].text, "There is a problem with the printer.");
+  EXPECT_EQ(b.boxes[0].title, "Print Report");
+  EXPECT_EQ(b.boxes[0].flags, 5);  // Retry and Cancel, no icon
+  std::ifstream in(fx.dir / "printed.prn", std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), Golden("coinage_weekly.prn"));
+}
+
+TEST_F(ReportScreenTest, CancelAfterAPrinterFailureKeepsTheScreenAndItsList) {
+  fx.WriteThreeEmployees();
+  fs::remove(fx.Port());
+  fx.HandOver(21);
+  // Weekly Pays, Print (no port: Cancel), Print again (Cancel), Exit.
+  const ReportsFixture::Run r = fx.RunReports("{DOWN}{DOWN}{ENTER}{ALT-p}c{SNAP}{ALT-p}c{ALT-e}");
+  ASSERT_EQ(r.boxes.size(), 2u);
+  for (const term::LogEntry& box : r.boxes) {
+    EXPECT_EQ(box.text, "There is a problem with the printer.");
+    EXPECT_EQ(box.title, "Print Report");
+    EXPECT_EQ(box.answer, "Cancel");
+  }
+  ASSERT_EQ(r.snapshots.size(), 1u);
+  EXPECT_TRUE(Contains(r.snapshots[0], " 2  J. P. C.      7")) << r.snapshots[0];
+  EXPECT_TRUE(r.HandedBack());
+}
+
+TEST_F(ReportScreenTest, AFieldTooWideStopsTheBuildAndRetryBuildsWithoutALineTwice) {
+  fx.WriteThreeEmployees();
+  common::EmployeeRecord mary = fx.Read<common::EmployeeRecord>(common::kEmployeeFile, 3);
+  mary.bsb = "062-002";
+  fx.SetEmployee(3, mary);
+  fx.SetPay(3, ReportsFixture::Pay(3, 800, 0, 123456789.00));
+  const ReportsFixture::Built b = fx.BuildReport(41, "ALL", "", "rc");
+  ASSERT_EQ(b.boxes.size(), 2u);
+  for (const term::LogEntry& box : b.boxes) {
+    EXPECT_EQ(box.text, "There has been a DOS 5 error.");
+    EXPECT_EQ(box.title, "Create Report");
+    EXPECT_EQ(box.flags, 5);
+  }
+  // Cancel leaves the lines built so far: Kate's, once.
+  ASSERT_EQ(b.lines.size(), 1u);
+  EXPECT_EQ(b.lines[0].substr(0, 11), " 1  K. Smit");
+
+  fx.SetPay(3, ReportsFixture::Pay(3, 800, 0, 12345678.90));
+  const ReportsFixture::Built fits = fx.BuildReport(41, "ALL");
+  EXPECT_TRUE(fits.boxes.empty());
+  ASSERT_EQ(fits.lines.size(), 5u);
+  EXPECT_EQ(fits.lines[1].substr(61), "12345678.90");
+}
+
+TEST_F(ReportScreenTest, AMissingDataDirectoryIsALoadErrorAndCancelOpensAnEmptyScreen) {
+  fx.WriteThreeEmployees();
+  fs::remove_all(fx.data);
+  struct Case {
+    const char* keys;
+    std::size_t boxes;
+  } cases[] = {{"c", 1}, {"rc", 2}};
+  for (const Case& c : cases) {
+    const ReportsFixture::Built b = fx.BuildReport(21, "W", "", c.keys);
+    ASSERT_EQ(b.boxes.size(), c.boxes) << c.keys;
+    for (const term::LogEntry& box : b.boxes) {
+      EXPECT_EQ(box.text, "There has been a DOS error number 76.");
+      EXPECT_EQ(box.title, "Error Report");
+      EXPECT_EQ(box.flags, 5);
+    }
+    EXPECT_TRUE(b.lines.empty());
+    EXPECT_EQ(b.caption, "Report Form");
+  }
+}
+
+// ---- the whole command ----
+
+TEST_F(ReportScreenTest, CoinageFromTheHandOverPrintsAndHandsBack) {
+  fx.WriteThreeEmployees();
+  fx.HandOver(21);
+  const ReportsFixture::Run r = fx.RunReports("{DOWN}{DOWN}{ENTER}{ALT-p}{ALT-e}");
+  EXPECT_TRUE(r.HandedBack());
+  EXPECT_TRUE(r.boxes.empty());
+  EXPECT_EQ(fx.Printed(), Golden("coinage_weekly.prn"));
+  EXPECT_EQ(fx.Control().menuChoice, -1);
+}
+
+}  // namespace
+}  // namespace reports_test
+
+namespace reports_test {
+namespace {
+
+// The help file's topics of the report screen and the pay-group reports, and their links.
+TEST(ReportsHelp, TheReportTopicsAreThereAndTheirLinksLead) {
+  std::ifstream in(fs::path(DORVI_SOURCE_DIR) / "help" / "dorvi32.HLP", std::ios::binary);
+  const std::vector<help::Topic> topics = help::Help::Parse(std::string((std::istreambuf_iterator<char>(in)), {}));
+  auto find = [&](const std::string& name) -> const help::Topic* {
+    for (const help::Topic& t : topics)
+      if (common::UpperCase(t.name) == common::UpperCase(name)) return &t;
+    return nullptr;
+  };
+  for (const char* name : {"Report Screen", "Coinage List", "Pay Period Totals", "Bank Payment List", "Pay Analysis"}) {
+    const help::Topic* topic = find(name);
+    ASSERT_NE(topic, nullptr) << name;
+    for (const std::string& line : topic->lines) {
+      for (std::size_t at = line.find('\x11'); at != std::string::npos; at = line.find('\x11', at + 1)) {
+        const std::size_t end = line.find('\x10', at);
+        ASSERT_NE(end, std::string::npos) << line;
+        EXPECT_NE(find(line.substr(at + 1, end - at - 1)), nullptr) << line;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace reports_test

@@ -1,0 +1,77 @@
+// The coinage list of the installed system in a real terminal (tmux, 80 x 25): Print > Pay >
+// Coinage, "Weekly Pays", "&Print Report", Exit, the main menu again and the report in
+// ports/lpt1.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/records.h"
+#include "common/text.h"
+#include "tests/kit/harness.h"
+#include "tests/kit/tmux.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kProgramsDir = DORVI_PROGRAM_DIR;
+const fs::path kBuildDir = fs::path(DORVI_PROGRAM_DIR).parent_path();
+const fs::path kSourceDir = DORVI_SOURCE_DIR;
+
+TEST(ReportsTerminal, CoinageFromTheMenuPrintedAndBackAtTheMenu) {
+  ASSERT_TRUE(harness::HaveTmux()) << "tmux is needed";
+  for (const char* program : {"dorvi32", "dv32_PRN", "dv32_IN"})
+    ASSERT_TRUE(fs::exists(kProgramsDir / program)) << program << " is not built";
+  const harness::TerminalDir root("reports");
+  const fs::path runDir = root.Path() / "run";
+  const fs::path dataDir = runDir / "drives" / "c" / "PAY";
+
+  harness::Tmux tmux(root.Path() / "tmux.sock");
+  ASSERT_TRUE(tmux.StartInitialised(kSourceDir, kBuildDir, runDir, "15031996"));
+  common::EmployeeRecord e = harness::ReadRecord<common::EmployeeRecord>(dataDir, common::kEmployeeFile, 1);
+  e.firstName = common::FieldText("Kate", 10);
+  e.middleName = common::FieldText("", 10);
+  e.surname = common::FieldText("Smith", 20);
+  e.status = "A";
+  e.payFrequency = "W";
+  harness::WriteRecord(dataDir, common::kEmployeeFile, 1, e);
+  common::PayRecord p = harness::ReadRecord<common::PayRecord>(dataDir, common::kPayFile, 1);
+  p.grossPay = common::Currency::From(500.0);
+  p.netPay = common::Currency::From(422.25);
+  p.coinCounts = {4, 0, 1, 0, 0, 1, 0, 0, 1, 0, 1};
+  harness::WriteRecord(dataDir, common::kPayFile, 1, p);
+  const fs::path port = runDir / "ports" / "lpt1";
+  ASSERT_TRUE(fs::exists(port));
+  const auto printedBefore = fs::file_size(port);
+
+  tmux.Keys({"M-p"});
+  ASSERT_TRUE(tmux.WaitFor("Lists")) << tmux.Screen();
+  tmux.Text("p");
+  ASSERT_TRUE(tmux.WaitFor("Coinage")) << tmux.Screen();
+  tmux.Text("c");
+  ASSERT_TRUE(tmux.WaitFor("Select Employee(s)")) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor("Monthly Pays")) << tmux.Screen();
+  tmux.Keys({"Down", "Down", "Enter"});
+  ASSERT_TRUE(tmux.WaitFor("Weekly Coinage List")) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor("Total Net Pay = $ 422.25 and Total Coinage = $ 422.25")) << tmux.Screen();
+  // Print (the job is delivered before the next key is read), then Exit to the main menu.
+  tmux.Keys({"M-p"});
+  tmux.Keys({"M-e"});
+  ASSERT_TRUE(tmux.WaitFor("Date = 15/03/1996")) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor("Alt = Menu")) << tmux.Screen();
+
+  const std::string printed = harness::FileBytes(port).substr(printedBefore);
+  EXPECT_NE(printed.find(" : Weekly Coinage List @ 15/03/1996  (Page 1)\r\n"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("\r\n  1  K. S.         4     0     1     0    0    1    0    0    1    0    1\r\n"),
+            std::string::npos)
+      << printed;
+  EXPECT_NE(printed.find("Total Net Pay = $ 422.25 and Total Coinage = $ 422.25\r\n"), std::string::npos) << printed;
+
+  tmux.Keys({"M-q"});
+  ASSERT_TRUE(tmux.WaitFor("Exit Dorvi")) << tmux.Screen();
+  tmux.Text("e");
+  ASSERT_TRUE(tmux.WaitDead()) << tmux.Screen();
+}
+
+}  // namespace
