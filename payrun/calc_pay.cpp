@@ -5,6 +5,7 @@
 
 #include "common/text.h"
 #include "common/money/dorvilb.h"
+#include "common/pay_period.h"
 #include "payrun/hours_check.h"
 #include "payrun/pay_tax.h"
 #include "platform/dos/dos.h"
@@ -16,6 +17,7 @@ namespace payrun {
 namespace {
 
 using common::Currency;
+using common::kWeeksPerMonth;
 
 // Factors held as singles, as the pay has always held them (0.95 is 0.949999988079071).
 constexpr double kRdoNormalFactor = static_cast<double>(0.95f);

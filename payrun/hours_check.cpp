@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "common/pay_period.h"
 #include "common/text.h"
 
 namespace payrun {
@@ -9,9 +10,7 @@ namespace payrun {
 namespace {
 
 using common::Currency;
-
-// The share of the normal hours worked in a week whose rostered day off is paid.
-constexpr double kRdoWeekShare = static_cast<double>(0.8f);
+using common::kRdoWeekShare;
 
 constexpr std::string_view kHoursPicture = "###0.00##";
 constexpr std::string_view kAllHours =

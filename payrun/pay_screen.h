@@ -16,12 +16,13 @@
 #include "common/records.h"
 #include "payrun/calc_pay.h"
 #include "payrun/pay_run.h"
+#include "payrun/screen_colours.h"
 #include "screens/record_screen.h"
 #include "platform/forms/forms.h"
 
 namespace payrun {
 
-class dv32fm14 : public screens::KeyedRecordScreen<common::PayRecord> {
+class dv32fm14 : public screens::KeyedRecordScreen<common::PayRecord>, public ScreenColours {
  public:
   explicit dv32fm14(PayRun& run);
 
@@ -104,11 +105,6 @@ class dv32fm14 : public screens::KeyedRecordScreen<common::PayRecord> {
   forms::Label lblDeductions{*this, "lblDeductions"};
   forms::Label lblNetPay{*this, "lblNetPay"};
   forms::Label lblCasHolRate{*this, "lblCasHolRate"};
-
-  // The text-palette colours the screen uses.
-  static constexpr int kBlack = 0;
-  static constexpr int kRed = 4;
-  static constexpr int kMagenta = 5;
 
  protected:
   void FilesOpened() override;

@@ -4,6 +4,7 @@
 
 #include "common/text.h"
 #include "common/money/dorvilb.h"
+#include "common/pay_period.h"
 #include "platform/dos/dos.h"
 
 namespace payrun {
@@ -11,6 +12,7 @@ namespace payrun {
 namespace {
 
 using common::Currency;
+using common::kWeeksPerMonth;
 using common::NumberText;
 using common::NumberValue;
 

@@ -9,9 +9,6 @@
 
 namespace payrun {
 
-// Weeks in a month as the monthly normal hours and the leave tax take it: the single 4.333333.
-inline constexpr double kWeeksPerMonth = static_cast<double>(4.333333f);
-
 struct PayWork {
   std::string PayFrequency;              // the employee's pay frequency, "W", "F" or "M"
   common::Currency NormalHoursTotal;     // the five normal hours

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/pay_period.h"
 #include "common/text.h"
 #include "payrun/pay_run.h"
 #include "payrun/unprocess_pay.h"
@@ -28,7 +29,6 @@ using common::TotalsRecord;
 // The factors are the single-precision values the pays were always worked out with.
 constexpr double kRdoAccrualRate = static_cast<double>(0.05f);
 constexpr double kRdoDayShare = static_cast<double>(0.2f);
-constexpr double kRdoHoursShare = static_cast<double>(0.8f);
 
 constexpr const char* kTitle = "Process Pay";
 
@@ -201,7 +201,7 @@ std::int16_t PlusOne(std::int16_t value) {
 // when a rostered day is paid in it).
 bool HoursReachAward(const PayRecord& pay, const AwardRecord& award, Currency allHours) {
   if (pay.payRdo == "N") return allHours >= award.normalHours;
-  if (pay.payRdo == "Y") return allHours >= Cur(award.normalHours.ToDouble() * kRdoHoursShare);
+  if (pay.payRdo == "Y") return allHours >= Cur(award.normalHours.ToDouble() * common::kRdoWeekShare);
   return false;
 }
 

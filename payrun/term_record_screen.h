@@ -10,12 +10,13 @@
 
 #include "common/records.h"
 #include "payrun/pay_run.h"
+#include "payrun/screen_colours.h"
 #include "screens/record_screen.h"
 #include "platform/forms/forms.h"
 
 namespace payrun {
 
-class TermRecordScreen : public screens::KeyedRecordScreen<common::TermPayRecord> {
+class TermRecordScreen : public screens::KeyedRecordScreen<common::TermPayRecord>, public ScreenColours {
  public:
   // What differs between the two forms; the files, the test, the last number and the caption
   // word are the same.
@@ -28,11 +29,6 @@ class TermRecordScreen : public screens::KeyedRecordScreen<common::TermPayRecord
     const char* captionTail;
     screens::StoreRule store;
   };
-
-  // The text-palette colours of the two screens.
-  static constexpr int kBlack = 0;
-  static constexpr int kRed = 4;
-  static constexpr int kMagenta = 5;
 
   // The header, in the order both forms create it.
   forms::Label lblFirstName{*this, "lblFirstName"};

@@ -4,16 +4,20 @@
 #include <cmath>
 
 #include "common/money/dorvilb.h"
+#include "common/pay_period.h"
 #include "common/text.h"
 #include "platform/dos/dos.h"
 #include "platform/printer/printer.h"
 #include "screens/hand_over.h"
 #include "screens/printer_retry.h"
+#include "screens/text_focus.h"
 
 namespace reports {
 
 using common::Currency;
 using common::FormatNumber;
+using common::kRdoWeekShare;
+using common::kWeeksPerMonth;
 
 namespace {
 
@@ -24,11 +28,6 @@ constexpr const char* kAllowance = "$###0.00##";
 constexpr const char* kPay = "$#####0.00##";
 constexpr const char* kTotal = "$#####0.00";
 constexpr const char* kUnusedAllowance = "**********";
-
-// The weekly share of the hours of a week with a rostered day off, and the weeks in a month,
-// held in single precision as the pay calculation holds them.
-constexpr double kRdoWeekShare = static_cast<double>(0.8f);
-constexpr double kWeeksPerMonth = static_cast<double>(4.333333f);
 
 std::string FrequencyWord(std::string_view payFrequency) {
   if (payFrequency == "W") return "Weekly";
@@ -231,11 +230,7 @@ void PrnPaySlips::Form_Load() {
 
 void PrnPaySlips::Form_Unload() { screens::ReturnToMain(run_.sys); }
 
-void PrnPaySlips::FieldBoxes_GotFocus(int index) {
-  forms::TextBox& box = FieldBoxes[index];
-  box.SelStart = 0;
-  box.SelLength = static_cast<int>(box.Text().size());
-}
+void PrnPaySlips::FieldBoxes_GotFocus(int index) { screens::SelectAllOnFocus(FieldBoxes[index]); }
 
 void PrnPaySlips::AskStartEmployee() {
   screens::PaySelection& selection = run_.selection;

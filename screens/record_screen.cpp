@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "screens/employee_list.h"
 #include "screens/printer_retry.h"
+#include "screens/text_focus.h"
 #include "platform/dos/dos.h"
 #include "platform/help/help.h"
 #include "platform/printer/printer.h"
@@ -81,7 +82,7 @@ RecordScreen::RecordScreen(ProgramState& program, RecordScreenSettings settings)
       PickListedEmployee();
     };
   }
-  FieldBoxes.onGotFocus = [this](int index) { SelectAllOnFocus(index); };
+  FieldBoxes.onGotFocus = [this](int index) { SelectAllOnFocus(FieldBoxes[index]); };
   FieldBoxes.onKeyUp = [this](int index, int keyCode, int shift) {
     ShowContextHelp(FieldBoxes[index], keyCode, shift);
   };
@@ -266,12 +267,6 @@ void RecordScreen::ExitScreen() {
 }
 
 // ---- focus and help ----
-
-void RecordScreen::SelectAllOnFocus(int index) {
-  forms::TextBox& box = FieldBoxes[index];
-  box.SelStart = 0;
-  box.SelLength = static_cast<int>(box.Text().size());
-}
 
 std::string RecordScreen::HelpTopic(const forms::Control& control) const {
   if (control.Name() == FieldBoxes.Name() && control.Index() >= 0) return FieldTopic(control.Index());

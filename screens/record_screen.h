@@ -208,7 +208,6 @@ class RecordScreen : public forms::Form {
   virtual void PickListedEmployee();
   virtual void PrintEditorForm();
   virtual void ExitScreen();
-  void SelectAllOnFocus(int index);
   void ShowContextHelp(const forms::Control& control, int keyCode, int shift);
 
  protected:

@@ -128,14 +128,7 @@ screens::RecordScreenSettings dv32fm9::Settings() {
 }
 
 dv32fm9::dv32fm9(EditorRun& run) : KeyedRecordScreen(run, Settings(), common::kAwardFile, run.award) {
-  Caption = "Award Edit";
-  Move(1, 2, 78, 20);
-  BorderStyle = forms::kBorderSizable;
-  BackColor = 7;
-  ForeColor = 0;
-  ControlBox = true;
-  MinButton = true;
-  MaxButton = true;
+  PlaceForm(*this, "Award Edit", 1, 2, 78, 20);
 
   PlaceLabel(lblAwardName, "Award Name", 0, 1, 11, 37);
   PlaceLabel(lblNormalhours, "Normal Hours", 0, 3, 13, 38);
@@ -143,10 +136,7 @@ dv32fm9::dv32fm9(EditorRun& run) : KeyedRecordScreen(run, Settings(), common::kA
   PlaceLabel(lblNormalRate3, "Normal Rate3", 13, 5, 13, 46);
   PlaceLabel(lblNormalRate4, "Normal Rate4", 26, 5, 13, 41);
   PlaceLabel(Label1, "Normal Rate5", 39, 5, 12, 56);
-  frmCasLLFixed.Caption = "Cas Hol Fixed";
-  frmCasLLFixed.Move(51, 5, 15, 3);
-  frmCasLLFixed.TabIndex = 11;
-  frmCasLLFixed.BackColor = 7;
+  PlaceFrame(frmCasLLFixed, "Cas Hol Fixed", 51, 5, 15, 3, 11);
   optCasLLFixedYes.Caption = "Yes";
   optCasLLFixedYes.Move(0, 0, 7, 1);
   optCasLLFixedYes.TabIndex = 9;
@@ -205,10 +195,7 @@ dv32fm9::dv32fm9(EditorRun& run) : KeyedRecordScreen(run, Settings(), common::kA
                 &AwardRecord::casualHolidayFixed, &AwardRecord::termFactor, &AwardRecord::sickHours,
                 &AwardRecord::superFundName, &AwardRecord::superPercent, &AwardRecord::superDollars,
                 &AwardRecord::superMinimum, &AwardRecord::otherPercent, &AwardRecord::otherDollars);
-  for (int index : FieldBoxes.Indexes()) {
-    FieldBoxes[index].BackColor = 3;
-    FieldBoxes[index].ForeColor = 0;
-  }
+  ColourFieldBoxes(FieldBoxes);
 }
 
 forms::CheckBox& dv32fm9::NoCasualHolidayBox(int r) {

@@ -2,8 +2,6 @@
 // DV32_E3: the start-up of dv32_ATE, the award and tax-scale editor program, and the state of
 // one run of it.
 
-#include <memory>
-
 #include "editors/ate/awarded.h"
 #include "editors/ate/taxedit.h"
 #include "editors/shared/editor_run.h"
@@ -19,12 +17,9 @@ enum CommandCode : std::int16_t {
 };
 
 struct AteRun : EditorRun {
-  explicit AteRun(platform::System& system)
-      : EditorRun(system),
-        fm9(system.forms, [this] { return std::make_unique<dv32fm9>(*this); }),
-        fm10(system.forms, [this] { return std::make_unique<dv32fm10>(*this); }) {}
-  forms::FormHandle<dv32fm9> fm9;
-  forms::FormHandle<dv32fm10> fm10;
+  explicit AteRun(platform::System& system) : EditorRun(system) {}
+  forms::FormHandle<dv32fm9> fm9 = FormOf<dv32fm9>();
+  forms::FormHandle<dv32fm10> fm10 = FormOf<dv32fm10>();
 };
 
 // AcceptHandOver, HelpRegister("DORVI32.HLP") and the command of the code.

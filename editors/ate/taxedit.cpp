@@ -123,14 +123,7 @@ std::array<forms::Label*, 9> dv32fm10::MedicareLabels() {
 }
 
 dv32fm10::dv32fm10(EditorRun& run) : KeyedRecordScreen(run, Settings(), common::kTaxScaleFile, run.taxScale) {
-  Caption = "Tax Scale Edit";
-  Move(5, 2, 69, 22);
-  BorderStyle = forms::kBorderSizable;
-  BackColor = 7;
-  ForeColor = 0;
-  ControlBox = true;
-  MinButton = true;
-  MaxButton = true;
+  PlaceForm(*this, "Tax Scale Edit", 5, 2, 69, 22);
 
   auto grid = GridLabels();
   for (int r = 1; r <= 9; ++r) {
@@ -165,10 +158,7 @@ dv32fm10::dv32fm10(EditorRun& run) : KeyedRecordScreen(run, Settings(), common::
                 &TaxScaleRecord::familyThreshold, &TaxScaleRecord::wftDivisor, &TaxScaleRecord::additionalChild,
                 &TaxScaleRecord::sopMultiplier, &TaxScaleRecord::sopDivisor, &TaxScaleRecord::wlaFactor,
                 &TaxScaleRecord::medicareLevy);
-  for (int index : FieldBoxes.Indexes()) {
-    FieldBoxes[index].BackColor = 3;
-    FieldBoxes[index].ForeColor = 0;
-  }
+  ColourFieldBoxes(FieldBoxes);
 }
 
 // ShowTaxScaleRecord's steps 2 and 3. The form is placed again at every show, whatever

@@ -87,14 +87,7 @@ screens::RecordScreenSettings dv32fm13::Settings() {
 }
 
 dv32fm13::dv32fm13(EditorRun& run) : KeyedRecordScreen(run, Settings(), common::kEmployerFile, run.employer) {
-  Caption = "Employer Details Edit";
-  Move(2, 2, 76, 22);
-  BorderStyle = forms::kBorderSizable;
-  BackColor = 7;
-  ForeColor = 0;
-  ControlBox = true;
-  MinButton = true;
-  MaxButton = true;
+  PlaceForm(*this, "Employer Details Edit", 2, 2, 76, 22);
 
   PlaceLabel(lblCoName, "Company Name:", 2, 1, 14, 26);
   PlaceLabel(lblCompanyName, "", 16, 1, 35, 25);
@@ -117,10 +110,7 @@ dv32fm13::dv32fm13(EditorRun& run) : KeyedRecordScreen(run, Settings(), common::
   PlaceButton(*cmdExitButton, 62, 17, 14);
 
   AddFields(EmployerFields());
-  for (int index : FieldBoxes.Indexes()) {
-    FieldBoxes[index].BackColor = 3;
-    FieldBoxes[index].ForeColor = 0;
-  }
+  ColourFieldBoxes(FieldBoxes);
   // The twelve edited fields; the names are written back as read and never compared.
   CompareFields(&EmployerRecord::street, &EmployerRecord::suburb, &EmployerRecord::state,
                 &EmployerRecord::postcode, &EmployerRecord::telephone, &EmployerRecord::companyNumber,

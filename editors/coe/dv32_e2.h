@@ -2,8 +2,6 @@
 // DV32_E2: the start-up of dv32_COE, the employer editor program (details, month-to-date and
 // year-to-date totals), and the state of one run of it.
 
-#include <memory>
-
 #include "editors/coe/codeted.h"
 #include "editors/shared/editor_run.h"
 #include "editors/shared/totals_screen.h"
@@ -22,14 +20,10 @@ enum CommandCode : std::int16_t {
 };
 
 struct CoeRun : EditorRun {
-  explicit CoeRun(platform::System& system)
-      : EditorRun(system),
-        fm13(system.forms, [this] { return std::make_unique<dv32fm13>(*this); }),
-        fm8(system.forms, [this] { return std::make_unique<TotalsScreen>(*this, TotalsMember::kEmployerMtd); }),
-        fm7(system.forms, [this] { return std::make_unique<TotalsScreen>(*this, TotalsMember::kEmployerYtd); }) {}
-  forms::FormHandle<dv32fm13> fm13;     // CODETED
-  forms::FormHandle<TotalsScreen> fm8;  // COMTDED
-  forms::FormHandle<TotalsScreen> fm7;  // COYTDED
+  explicit CoeRun(platform::System& system) : EditorRun(system) {}
+  forms::FormHandle<dv32fm13> fm13 = FormOf<dv32fm13>();                                  // CODETED
+  forms::FormHandle<TotalsScreen> fm8 = FormOf<TotalsScreen>(TotalsMember::kEmployerMtd);  // COMTDED
+  forms::FormHandle<TotalsScreen> fm7 = FormOf<TotalsScreen>(TotalsMember::kEmployerYtd);  // COYTDED
 };
 
 // AcceptHandOver, HelpRegister("dorvi32.HLP") and the command of the code.

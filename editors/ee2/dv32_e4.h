@@ -2,8 +2,6 @@
 // DV32_E4: the start-up of dv32_EE2, the employee totals editor program (month-to-date and
 // year-to-date totals), and the state of one run of it.
 
-#include <memory>
-
 #include "editors/shared/editor_run.h"
 #include "editors/shared/totals_screen.h"
 #include "platform/forms/forms.h"
@@ -19,12 +17,9 @@ enum CommandCode : std::int16_t {
 };
 
 struct Ee2Run : EditorRun {
-  explicit Ee2Run(platform::System& system)
-      : EditorRun(system),
-        fm6(system.forms, [this] { return std::make_unique<TotalsScreen>(*this, TotalsMember::kEmployeeMtd); }),
-        fm5(system.forms, [this] { return std::make_unique<TotalsScreen>(*this, TotalsMember::kEmployeeYtd); }) {}
-  forms::FormHandle<TotalsScreen> fm6;  // EEMTDED
-  forms::FormHandle<TotalsScreen> fm5;  // EEYTDED
+  explicit Ee2Run(platform::System& system) : EditorRun(system) {}
+  forms::FormHandle<TotalsScreen> fm6 = FormOf<TotalsScreen>(TotalsMember::kEmployeeMtd);  // EEMTDED
+  forms::FormHandle<TotalsScreen> fm5 = FormOf<TotalsScreen>(TotalsMember::kEmployeeYtd);  // EEYTDED
 };
 
 // AcceptHandOver, HelpRegister("dorvi32.HLP") and the command of the code.

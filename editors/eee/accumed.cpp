@@ -59,14 +59,7 @@ screens::RecordScreenSettings dv32fm12::Settings() {
 }
 
 dv32fm12::dv32fm12(EditorRun& run) : KeyedRecordScreen(run, Settings(), common::kAccumFile, run.accum), run_(run) {
-  Caption = "Accumulated Totals Edit";
-  Move(4, 2, 71, 21);
-  BorderStyle = forms::kBorderSizable;
-  BackColor = 7;
-  ForeColor = 0;
-  ControlBox = true;
-  MinButton = true;
-  MaxButton = true;
+  PlaceForm(*this, "Accumulated Totals Edit", 4, 2, 71, 21);
 
   PlaceButton(*cmdSelect, 59, 1, 7);
   PlaceButton(*cmdRecordChanges, 59, 3, 8);
@@ -89,10 +82,7 @@ dv32fm12::dv32fm12(EditorRun& run) : KeyedRecordScreen(run, Settings(), common::
   PlaceLabel(lblTotalGrossPay, "Total Normal Pay Since Last Update", 1, 9, 35, 23);
 
   AddFields(AccumFields());
-  for (int index : FieldBoxes.Indexes()) {
-    FieldBoxes[index].BackColor = 3;
-    FieldBoxes[index].ForeColor = 0;
-  }
+  ColourFieldBoxes(FieldBoxes);
   // The seven figures; the key and the record end are written back as read.
   CompareAllButKeyAndEnd();
 }
@@ -110,9 +100,7 @@ void dv32fm12::FillForm() {
 // AccumFormToRecord: the names, the figures (none below 0), then the RDO credit raised to the
 // RDO hours. The boxes keep what they show.
 void dv32fm12::FormToRecord() {
-  lblFirstName.Caption = run_.employee.firstName;
-  lblMiddleName.Caption = run_.employee.middleName;
-  lblSurname.Caption = run_.employee.surname;
+  ShowStoredNames(lblFirstName, lblMiddleName, lblSurname, run_.employee);
   KeyedRecordScreen::FormToRecord();
   if (record.rdoCredit < record.rdoHours) record.rdoCredit = record.rdoHours;
 }

@@ -122,14 +122,7 @@ screens::RecordScreenSettings dv32fm11::Settings() {
 
 dv32fm11::dv32fm11(EditorRun& run)
     : KeyedRecordScreen(run, Settings(), common::kAllowanceFile, run.allowance), run_(run) {
-  Caption = "Allowances Edit";
-  Move(1, 3, 78, 20);
-  BorderStyle = forms::kBorderSizable;
-  BackColor = 7;
-  ForeColor = 0;
-  ControlBox = true;
-  MinButton = true;
-  MaxButton = true;
+  PlaceForm(*this, "Allowances Edit", 1, 3, 78, 20);
 
   PlaceButton(*cmdSelect, 65, 1, 30);
   PlaceButton(*cmdRecordChanges, 65, 3, 31);
@@ -145,10 +138,7 @@ dv32fm11::dv32fm11(EditorRun& run)
 
   PlaceColumnLabels();
   AddFields(AllowanceFields());
-  for (int index : FieldBoxes.Indexes()) {
-    FieldBoxes[index].BackColor = 3;
-    FieldBoxes[index].ForeColor = 0;
-  }
+  ColourFieldBoxes(FieldBoxes);
   // The 30 fields of the five entries; the key and the record end are written back as read.
   CompareFields(&AllowanceRecord::entries);
 }
@@ -178,9 +168,7 @@ void dv32fm11::ReadOtherRecords() {
 
 // AllowanceFormToRecord: the stored names with their filling blanks, then the 30 boxes.
 void dv32fm11::FormToRecord() {
-  lblFirstName.Caption = run_.employee.firstName;
-  lblMiddleName.Caption = run_.employee.middleName;
-  lblSurname.Caption = run_.employee.surname;
+  ShowStoredNames(lblFirstName, lblMiddleName, lblSurname, run_.employee);
   KeyedRecordScreen::FormToRecord();
 }
 

@@ -2,8 +2,6 @@
 // DV32_E1: the start-up of dv32_EEE, the employee editor program (allowances, base data,
 // accumulated data), and the state of one run of it.
 
-#include <memory>
-
 #include "editors/eee/accumed.h"
 #include "editors/eee/allowed.h"
 #include "editors/eee/eeedit.h"
@@ -23,14 +21,10 @@ enum CommandCode : std::int16_t {
 };
 
 struct EeeRun : EditorRun {
-  explicit EeeRun(platform::System& system)
-      : EditorRun(system),
-        fm11(system.forms, [this] { return std::make_unique<dv32fm11>(*this); }),
-        fm4(system.forms, [this] { return std::make_unique<dv32fm4>(*this); }),
-        fm12(system.forms, [this] { return std::make_unique<dv32fm12>(*this); }) {}
-  forms::FormHandle<dv32fm11> fm11;  // ALLOWED
-  forms::FormHandle<dv32fm4> fm4;
-  forms::FormHandle<dv32fm12> fm12;  // ACCUMED
+  explicit EeeRun(platform::System& system) : EditorRun(system) {}
+  forms::FormHandle<dv32fm11> fm11 = FormOf<dv32fm11>();  // ALLOWED
+  forms::FormHandle<dv32fm4> fm4 = FormOf<dv32fm4>();
+  forms::FormHandle<dv32fm12> fm12 = FormOf<dv32fm12>();  // ACCUMED
 };
 
 // AcceptHandOver, HelpRegister("dorvi32.HLP") and the command of the code.

@@ -72,14 +72,6 @@ screens::FieldTable<EmployeeRecord> BaseFields() {
   };
 }
 
-void PlaceFrame(forms::Frame& frame, std::string_view caption, int left, int top, int width, int height,
-                int tabIndex) {
-  frame.Caption = std::string(caption);
-  frame.Move(left, top, width, height);
-  frame.TabIndex = tabIndex;
-  frame.BackColor = 7;
-}
-
 void PlaceOption(forms::OptionButton& option, std::string_view caption, int left, int top, int width,
                  int tabIndex, bool selected) {
   option.Caption = std::string(caption);
@@ -113,14 +105,7 @@ screens::RecordScreenSettings dv32fm4::Settings() {
 
 dv32fm4::dv32fm4(EditorRun& run)
     : KeyedRecordScreen(run, Settings(), common::kEmployeeFile, run.employee), run_(run) {
-  Caption = "Edit Employee Data";
-  Move(1, 3, 78, 25);
-  BorderStyle = forms::kBorderSizable;
-  BackColor = 7;
-  ForeColor = 0;
-  ControlBox = true;
-  MinButton = true;
-  MaxButton = true;
+  PlaceForm(*this, "Edit Employee Data", 1, 3, 78, 25);
 
   PlaceFrame(frmMediVar, "Medicare Variation", 0, 15, 22, 3, 16);
   PlaceOption(optMediVarYes, "Yes", 2, 0, 8, 17, false);
@@ -189,10 +174,7 @@ dv32fm4::dv32fm4(EditorRun& run)
   // Every field of the record counts, options included; the key and the record end pass
   // through as read.
   CompareAllButKeyAndEnd();
-  for (int index : FieldBoxes.Indexes()) {
-    FieldBoxes[index].BackColor = 3;
-    FieldBoxes[index].ForeColor = 0;
-  }
+  ColourFieldBoxes(FieldBoxes);
 
   for (auto* option : {&optActive, &optDeactivated, &optTerminated}) controlTopics[option->Name()] = "Status";
   for (auto* option : {&optFullTime, &optPartTime, &optCasual}) controlTopics[option->Name()] = "Employed";

@@ -4,8 +4,11 @@
 // shown) and one buffer per record type, shared by the program's modules. A program's run
 // derives from it to hold its forms.
 
+#include <memory>
+
 #include "common/records.h"
 #include "screens/program_state.h"
+#include "platform/forms/forms.h"
 #include "platform/runtime/system.h"
 
 namespace editors {
@@ -25,6 +28,13 @@ struct EditorRun : screens::ProgramState {
   common::AwardRecord award;
   common::TaxScaleRecord taxScale;
   common::EmployerRecord employer;
+
+  // The handle of one of the program's forms: the form is made at its first touch, with this
+  // run and the further arguments given to its constructor.
+  template <class Form, class... Args>
+  forms::FormHandle<Form> FormOf(Args... args) {
+    return forms::FormHandle<Form>(sys.forms, [this, args...] { return std::make_unique<Form>(*this, args...); });
+  }
 };
 
 }  // namespace editors

@@ -188,22 +188,12 @@ TotalsScreen::TotalsScreen(EditorRun& run, TotalsMember member)
     : KeyedRecordScreen(run, MakeSettings(member), MemberInfo(member).totalsFile, run.*MemberInfo(member).buffer),
       run_(run),
       member_(member) {
-  Caption = MemberInfo(member).designCaption;
-  Move(1, 3, 78, 19);
-  BorderStyle = forms::kBorderSizable;
-  BackColor = 7;
-  ForeColor = 0;
-  ControlBox = true;
-  MinButton = true;
-  MaxButton = true;
+  PlaceForm(*this, MemberInfo(member).designCaption, 1, 3, 78, 19);
 
   PlaceButtons();
   PlaceLabels();
   AddFields(TotalsFields(IsEmployer()));
-  for (int index : FieldBoxes.Indexes()) {
-    FieldBoxes[index].BackColor = 3;
-    FieldBoxes[index].ForeColor = 0;
-  }
+  ColourFieldBoxes(FieldBoxes);
   // Only the 30 totals count: key, pays processed and record end are written back as read.
   CompareFields(&TotalsRecord::normalHours, &TotalsRecord::overtimeHours, &TotalsRecord::sickHours,
                 &TotalsRecord::absentHours, &TotalsRecord::publicHolidayHours, &TotalsRecord::annualLeaveHours,
@@ -270,9 +260,7 @@ void TotalsScreen::FillForm() {
 void TotalsScreen::FormToRecord() {
   if (!IsEmployer()) {
     // The stored name fields, filling blanks included.
-    FindLabel("lblFirstName")->Caption = run_.employee.firstName;
-    FindLabel("lblMiddleName")->Caption = run_.employee.middleName;
-    FindLabel("lblSurname")->Caption = run_.employee.surname;
+    ShowStoredNames(*FindLabel("lblFirstName"), *FindLabel("lblMiddleName"), *FindLabel("lblSurname"), run_.employee);
   }
   KeyedRecordScreen::FormToRecord();
   if (!IsEmployer()) FindLabel(kAbsentHours)->Caption = AbsentHoursCaption(run_.employee.employmentType);

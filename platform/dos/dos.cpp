@@ -401,6 +401,13 @@ void Dos::SetDate(std::string_view mmddyyyy) {
   if (!d || d->year < 1980 || d->year > 2099) Raise(kIllegalFunctionCall);
   std::string text = TwoDigits(d->month) + "-" + TwoDigits(d->day) + "-" + FourDigits(d->year) + "\n";
   fs::path file = DateFile(*this);
+  // The date the file holds already needs no write (nor a sync) again.
+  if (int held = ::open(file.c_str(), O_RDONLY | O_CLOEXEC); held >= 0) {
+    char buf[32];
+    const ssize_t got = ::read(held, buf, sizeof buf);
+    ::close(held);
+    if (got >= 0 && std::string_view(buf, static_cast<std::size_t>(got)) == text) return;
+  }
   std::string tmp = (file.parent_path() / ".dosdate-XXXXXX").string();
   int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) RaiseErrno(errno);

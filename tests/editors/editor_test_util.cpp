@@ -72,10 +72,7 @@ EditorFixture::EditorFixture() : inst_(std::make_unique<harness::Installation>()
 }
 
 term::RunResult EditorFixture::Start(std::string_view program, int code, std::string_view keys) {
-  common::ControlRecord control = inst_->Control();
-  control.menuChoice = static_cast<std::int16_t>(code);
-  control.startFlag = -2;
-  inst_->SetControl(control);
+  inst_->SetHandOver(code);
   run_ = std::make_unique<harness::WholeRun>(*inst_, keys);
   return run_->RunOne(program);
 }

@@ -35,10 +35,7 @@ void AddFieldTopics(Form& form, std::set<std::string>& topics) {
 
 TEST(EditorHelp, EveryTopicTheScreensNameIsInTheHelpFile) {
   EditorFixture f;
-  common::ControlRecord control = f.Inst().Control();
-  control.menuChoice = 2;
-  control.startFlag = -2;
-  f.Inst().SetControl(control);
+  f.Inst().SetHandOver(2);
   term::HeadlessSystem system({f.Inst().Dir(), {1996, 3, 15}, ""});
   std::set<std::string> topics;
   {

@@ -13,6 +13,7 @@
 #include "editors/shared/editor_start.h"
 #include "screens/record_screen.h"
 #include "tests/editors/editor_test_util.h"
+#include "tests/kit/held_screen.h"
 
 namespace {
 
@@ -123,14 +124,7 @@ TEST(EditorStart, NoFormWhenTheDataFilesWereNeverInitialised) {
 // The controls that each mode hides and disables, seen on the form the start-up showed.
 class StartedForm : public testing::Test {
  protected:
-  void HandOver(int code) {
-    common::ControlRecord control = fixture_.Inst().Control();
-    control.menuChoice = static_cast<std::int16_t>(code);
-    control.startFlag = -2;
-    fixture_.Inst().SetControl(control);
-    system_ = std::make_unique<term::HeadlessSystem>(
-        term::HeadlessSystem::Options{fixture_.Inst().Dir(), {1996, 3, 15}, ""});
-  }
+  void HandOver(int code) { system_ = harness::HandedOver(fixture_.Inst(), code); }
   EditorFixture fixture_;
   std::unique_ptr<term::HeadlessSystem> system_;
 };

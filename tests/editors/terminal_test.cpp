@@ -7,26 +7,19 @@
 #include <string>
 
 #include "tests/editors/editor_test_util.h"
-#include "tests/kit/tmux.h"
+#include "tests/kit/terminal_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kProgramsDir = DORVI_PROGRAM_DIR;
-const fs::path kBuildDir = fs::path(DORVI_PROGRAM_DIR).parent_path();
-const fs::path kSourceDir = DORVI_SOURCE_DIR;
+class EditorsTerminal : public harness::TerminalTest {};
 
-TEST(EditorsTerminal, TaxScaleBracketTypedRecordedAndBackAtTheMainMenu) {
-  ASSERT_TRUE(harness::HaveTmux()) << "tmux is needed: the README's commands install it";
-  for (const char* program : {"dorvi32", "dv32_ATE", "dv32_IN"})
-    if (!fs::exists(kProgramsDir / program)) FAIL() << program << " is not built";
-  if (!fs::exists(kBuildDir / "tools" / "dorvi_setup")) FAIL() << "the installation step is not built";
-  const harness::TerminalDir root("editors-tmux");
-  const fs::path runDir = root.Path() / "run";
+TEST_F(EditorsTerminal, TaxScaleBracketTypedRecordedAndBackAtTheMainMenu) {
+  ASSERT_TRUE(StartInitialised("editors-tmux", {"dorvi32", "dv32_ATE", "dv32_IN"}));
+  const fs::path runDir = RunDir();
   {
-    harness::Tmux tmux(root.Path() / "tmux.sock");
-    ASSERT_TRUE(tmux.StartInitialised(kSourceDir, kBuildDir, runDir, "15031996"));
+    harness::Tmux& tmux = Terminal();
 
     // Edit > Tax Scales: scale 1 with the focus in its first limit.
     tmux.Keys({"M-e"});
@@ -47,6 +40,7 @@ TEST(EditorsTerminal, TaxScaleBracketTypedRecordedAndBackAtTheMainMenu) {
     ASSERT_TRUE(tmux.WaitFor("Exit Dorvi")) << tmux.Screen();
     tmux.Text("e");
     ASSERT_TRUE(tmux.WaitDead()) << tmux.Screen();
+    EndTerminal();
   }
   const std::string scale = editor_test::RecordBytes(runDir / "drives" / "c" / "PAY" / "taxfile", 292, 1);
   EXPECT_EQ(scale.substr(0, 18), "01" + editor_test::Bytes(16).Money(0, 4380000).Money(8, 2000).str());

@@ -18,6 +18,7 @@
 #include "platform/term/headless.h"
 #include "tests/editors/editor_test_util.h"
 #include "tests/kit/headless_system.h"
+#include "tests/kit/held_screen.h"
 
 namespace data_test {
 
@@ -76,34 +77,13 @@ class DataFixture : public EditorFixture {
 // One start of an editor program with a command code, its form shown and held open: Keys
 // types a key script and runs the form until it hands back or waits for more keys.
 template <class Run>
-class ScreenRun {
+class ScreenRun : public harness::HeldScreen<Run> {
  public:
   ScreenRun(EditorFixture& f, int code, void (*startEditor)(Run&))
-      : sys_({f.Inst().Dir(), {1996, 3, 15}, ""}), run_(sys_.System()) {
+      : harness::HeldScreen<Run>(f.Inst().Dir()) {
     f.Inst().SetHandOver(code);
-    startEditor(run_);
+    startEditor(this->run_);
   }
-  // True when the screen handed back to the main program.
-  bool Keys(std::string_view keys) {
-    sys_.Type(keys);
-    try {
-      sys_.Engine().Run();
-    } catch (const term::ScriptExhausted&) {
-      return false;
-    } catch (const dos::ChainRequest& chain) {
-      chainedTo_ = chain.program;
-      return true;
-    }
-    return false;
-  }
-  Run& R() { return run_; }
-  term::HeadlessSystem& Sys() { return sys_; }
-  const std::string& ChainedTo() const { return chainedTo_; }
-
- private:
-  term::HeadlessSystem sys_;
-  Run run_;
-  std::string chainedTo_;
 };
 
 struct EeeScreen : ScreenRun<editors::eee::EeeRun> {
@@ -115,9 +95,7 @@ struct CoeScreen : ScreenRun<editors::coe::CoeRun> {
 
 // The message boxes shown, as "title|text".
 inline std::vector<std::string> Boxes(const term::HeadlessSystem& sys) {
-  std::vector<std::string> boxes;
-  for (const term::LogEntry& box : sys.MessageBoxes()) boxes.push_back(box.title + "|" + box.text);
-  return boxes;
+  return harness::MessageBoxTexts(sys);
 }
 
 }  // namespace data_test

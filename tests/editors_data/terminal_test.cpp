@@ -7,27 +7,20 @@
 #include <string>
 
 #include "tests/editors/editor_test_util.h"
-#include "tests/kit/tmux.h"
+#include "tests/kit/terminal_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kProgramsDir = DORVI_PROGRAM_DIR;
-const fs::path kBuildDir = fs::path(DORVI_PROGRAM_DIR).parent_path();
-const fs::path kSourceDir = DORVI_SOURCE_DIR;
+class DataScreensTerminal : public harness::TerminalTest {};
 
-TEST(DataScreensTerminal, EmployerTelephoneTypedRecordedAndBackAtTheMainMenu) {
-  ASSERT_TRUE(harness::HaveTmux()) << "tmux is not installed";
-  for (const char* program : {"dorvi32", "dv32_COE", "dv32_IN"})
-    ASSERT_TRUE(fs::exists(kProgramsDir / program)) << program << " is not built";
-  ASSERT_TRUE(fs::exists(kBuildDir / "tools" / "dorvi_setup")) << "the installation step is not built";
-  const harness::TerminalDir root("coe-tmux");
-  const fs::path runDir = root.Path() / "run";
+TEST_F(DataScreensTerminal, EmployerTelephoneTypedRecordedAndBackAtTheMainMenu) {
+  ASSERT_TRUE(StartInitialised("coe-tmux", {"dorvi32", "dv32_COE", "dv32_IN"}));
+  const fs::path runDir = RunDir();
   std::string before;
   {
-    harness::Tmux tmux(root.Path() / "tmux.sock");
-    ASSERT_TRUE(tmux.StartInitialised(kSourceDir, kBuildDir, runDir, "15031996"));
+    harness::Tmux& tmux = Terminal();
     before = editor_test::RecordBytes(runDir / "drives" / "c" / "PAY" / "codata32", 173, 1);
 
     // Edit > Employer > Details: the focus in the street, four boxes before the telephone.
@@ -50,6 +43,7 @@ TEST(DataScreensTerminal, EmployerTelephoneTypedRecordedAndBackAtTheMainMenu) {
     ASSERT_TRUE(tmux.WaitFor("Exit Dorvi")) << tmux.Screen();
     tmux.Text("e");
     ASSERT_TRUE(tmux.WaitDead()) << tmux.Screen();
+    EndTerminal();
   }
   const std::string record = editor_test::RecordBytes(runDir / "drives" / "c" / "PAY" / "codata32", 173, 1);
   EXPECT_EQ(record.substr(102, 14), "03 9347 1234  ");

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "common/records.h"
+#include "tests/kit/held_screen.h"
 
 namespace totals_test {
 
@@ -90,11 +91,7 @@ std::string TypeInto(const Box& box, std::string_view text) { return ToBox(box) 
 
 StartedTotals::StartedTotals(TotalsFixture& fixture, const Member& m, bool view) {
   const int code = view ? m.viewCode : m.editCode;
-  common::ControlRecord control = fixture.Inst().Control();
-  control.menuChoice = static_cast<std::int16_t>(code);
-  control.startFlag = -2;
-  fixture.Inst().SetControl(control);
-  system_ = std::make_unique<term::HeadlessSystem>(term::HeadlessSystem::Options{fixture.Inst().Dir(), {1996, 3, 15}, ""});
+  system_ = harness::HandedOver(fixture.Inst(), code);
   if (m.employer) {
     coe_ = std::make_unique<editors::coe::CoeRun>(system_->System());
     editors::coe::StartEditor(*coe_);

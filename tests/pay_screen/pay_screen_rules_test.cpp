@@ -13,6 +13,7 @@
 #include "platform/dos/program.h"
 #include "platform/help/help.h"
 #include "tests/kit/headless_system.h"
+#include "tests/kit/held_screen.h"
 #include "tests/pay_screen/pay_screen_fixture.h"
 
 namespace paysc {
@@ -22,10 +23,10 @@ using payrun::dv32fm14;
 
 // The pay run's state after an accepted hand-over, with the pay screen shown in the mode
 // given. The keys answer what the first display asks.
-class ScreenRun {
+class ScreenRun : public harness::HeldScreen<payrun::PayRun> {
  public:
   ScreenRun(const harness::Installation& inst, std::string keys, std::int16_t viewOnly = 0)
-      : sys_({inst.Dir(), {1996, 3, 15}, std::move(keys)}), run_(sys_.System()) {
+      : HeldScreen(inst.Dir(), std::move(keys)) {
     run_.dataPath = "C:\\PAY\\";
     run_.payrollDate = kPayrollDate;
     run_.displayDirectory = "\\PAY";
@@ -36,33 +37,8 @@ class ScreenRun {
 
   dv32fm14& Screen() { return static_cast<dv32fm14&>(*run_.recordScreen); }
   payrun::PayRun& Run() { return run_; }
-  term::HeadlessSystem& Sys() { return sys_; }
 
-  // Types the keys and runs the screen until it hands back (true) or waits for more keys.
-  bool Keys(std::string_view keys) {
-    sys_.Type(keys);
-    try {
-      sys_.Engine().Run();
-    } catch (const term::ScriptExhausted&) {
-      return false;
-    } catch (const dos::ChainRequest& chain) {
-      chainedTo_ = chain.program;
-      return true;
-    }
-    return false;
-  }
-  const std::string& ChainedTo() const { return chainedTo_; }
-
-  std::vector<std::string> MessageTitles() const {
-    std::vector<std::string> titles;
-    for (const term::LogEntry& box : sys_.MessageBoxes()) titles.push_back(box.title + "|" + box.text);
-    return titles;
-  }
-
- private:
-  term::HeadlessSystem sys_;
-  payrun::PayRun run_;
-  std::string chainedTo_;
+  std::vector<std::string> MessageTitles() const { return harness::MessageBoxTexts(sys_); }
 };
 
 class PayScreenRules : public PayScreenData {

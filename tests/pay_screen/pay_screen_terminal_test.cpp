@@ -6,29 +6,19 @@
 #include <string>
 
 #include "common/records.h"
-#include "tests/kit/tmux.h"
+#include "tests/kit/terminal_fixture.h"
 #include "tests/pay_screen/pay_screen_fixture.h"
 
 namespace paysc {
 namespace {
 
-const fs::path kProgramsDir = DORVI_PROGRAM_DIR;
-const fs::path kBuildDir = fs::path(DORVI_PROGRAM_DIR).parent_path();
-const fs::path kSourceDir = DORVI_SOURCE_DIR;
+class PayScreenTerminal : public harness::TerminalTest {};
 
-TEST(PayScreenTerminal, NormalPayFromTheMenuTypedHoursExitAndTheMenuAgain) {
-  ASSERT_TRUE(harness::HaveTmux()) << "tmux is needed: the README's commands install it";
-  for (const char* program : {"dorvi32", "dv32_CAL", "dv32_IN"}) {
-    if (!fs::exists(kProgramsDir / program)) FAIL() << program << " is not built";
-  }
-  if (!fs::exists(kBuildDir / "tools" / "dorvi_setup")) FAIL() << "the installation step is not built";
-  const harness::TerminalDir root("payscreen");
-  const fs::path runDir = root.Path() / "run";
-  const fs::path dataDir = runDir / "drives" / "c" / "PAY";
-
-  harness::Tmux tmux(root.Path() / "tmux.sock");
+TEST_F(PayScreenTerminal, NormalPayFromTheMenuTypedHoursExitAndTheMenuAgain) {
   // Utilities > Initialize Files after the payroll date, then the fixture's records.
-  ASSERT_TRUE(tmux.StartInitialised(kSourceDir, kBuildDir, runDir, "15031996"));
+  ASSERT_TRUE(StartInitialised("payscreen", {"dorvi32", "dv32_CAL", "dv32_IN"}));
+  const fs::path dataDir = DataDir();
+  harness::Tmux& tmux = Terminal();
   ASSERT_EQ(fs::file_size(dataDir / "paypdata"), 99u * common::PayRecord::kLength);
   WriteFixture(dataDir);
 

@@ -24,6 +24,7 @@
 #include "payrun/term_pay_screen.h"
 #include "platform/dos/program.h"
 #include "tests/kit/harness.h"
+#include "tests/kit/held_screen.h"
 #include "tests/kit/headless_system.h"
 
 namespace lslterm {
@@ -100,10 +101,10 @@ inline constexpr const char* kInitialiseKeys = "{ENTER}{ALT-u}fy{ENTER}{ALT-q}e"
 
 // The pay run's state after an accepted hand-over, with one of the two screens shown.
 template <class Screen>
-class ScreenRun {
+class ScreenRun : public harness::HeldScreen<payrun::PayRun> {
  public:
   ScreenRun(const harness::Installation& inst, std::string keys = {})
-      : sys_({inst.Dir(), {1996, 3, 15}, std::move(keys)}), run_(sys_.System()) {
+      : HeldScreen(inst.Dir(), std::move(keys)) {
     run_.dataPath = "C:\\PAY\\";
     run_.payrollDate = kPayrollDate;
     run_.displayDirectory = "\\PAY";
@@ -113,30 +114,9 @@ class ScreenRun {
 
   Screen& S() { return static_cast<Screen&>(*run_.recordScreen); }
   payrun::PayRun& Run() { return run_; }
-  term::HeadlessSystem& Sys() { return sys_; }
 
-  // Types the keys and runs the screen until it hands back (true) or waits for more keys.
-  bool Keys(std::string_view keys) {
-    sys_.Type(keys);
-    try {
-      sys_.Engine().Run();
-    } catch (const term::ScriptExhausted&) {
-      return false;
-    } catch (const dos::ChainRequest& chain) {
-      chainedTo_ = chain.program;
-      return true;
-    }
-    return false;
-  }
-  const std::string& ChainedTo() const { return chainedTo_; }
-
-  // The message boxes shown, as "title|text".
+  // The message and input boxes shown, as "title|text".
   std::vector<std::string> Messages() const { return harness::DialogTitles(sys_); }
-
- private:
-  term::HeadlessSystem sys_;
-  payrun::PayRun run_;
-  std::string chainedTo_;
 };
 
 // An installation initialised by dv32_IN, with the fixture's records.

@@ -8,28 +8,18 @@
 
 #include "common/records.h"
 #include "tests/kit/harness.h"
-#include "tests/kit/tmux.h"
+#include "tests/kit/terminal_fixture.h"
 #include "tests/payrun_lsl_term/lsl_term_fixture.h"
 
 namespace lslterm {
 namespace {
 
-const fs::path kProgramsDir = DORVI_PROGRAM_DIR;
-const fs::path kBuildDir = fs::path(DORVI_PROGRAM_DIR).parent_path();
-const fs::path kSourceDir = DORVI_SOURCE_DIR;
+class LslTermTerminal : public harness::TerminalTest {};
 
-TEST(LslTermTerminal, TerminationPayFromTheMenuWithTheBonusRecordedAndTheMenuAgain) {
-  ASSERT_TRUE(harness::HaveTmux()) << "tmux is not installed";
-  for (const char* program : {"dorvi32", "dv32_CAL", "dv32_IN"}) {
-    ASSERT_TRUE(fs::exists(kProgramsDir / program)) << program << " is not built";
-  }
-  ASSERT_TRUE(fs::exists(kBuildDir / "tools" / "dorvi_setup")) << "the installation step is not built";
-  const harness::TerminalDir root("lslterm");
-  const fs::path runDir = root.Path() / "run";
-  const fs::path dataDir = runDir / "drives" / "c" / "PAY";
-
-  harness::Tmux tmux(root.Path() / "tmux.sock");
-  ASSERT_TRUE(tmux.StartInitialised(kSourceDir, kBuildDir, runDir, "15031996"));
+TEST_F(LslTermTerminal, TerminationPayFromTheMenuWithTheBonusRecordedAndTheMenuAgain) {
+  ASSERT_TRUE(StartInitialised("lslterm", {"dorvi32", "dv32_CAL", "dv32_IN"}));
+  const fs::path dataDir = DataDir();
+  harness::Tmux& tmux = Terminal();
   WriteFixture(dataDir);
 
   tmux.Keys({"M-c"});

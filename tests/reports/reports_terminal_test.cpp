@@ -9,26 +9,18 @@
 #include "common/records.h"
 #include "common/text.h"
 #include "tests/kit/harness.h"
-#include "tests/kit/tmux.h"
+#include "tests/kit/terminal_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kProgramsDir = DORVI_PROGRAM_DIR;
-const fs::path kBuildDir = fs::path(DORVI_PROGRAM_DIR).parent_path();
-const fs::path kSourceDir = DORVI_SOURCE_DIR;
+class ReportsTerminal : public harness::TerminalTest {};
 
-TEST(ReportsTerminal, CoinageFromTheMenuPrintedAndBackAtTheMenu) {
-  ASSERT_TRUE(harness::HaveTmux()) << "tmux is needed";
-  for (const char* program : {"dorvi32", "dv32_PRN", "dv32_IN"})
-    ASSERT_TRUE(fs::exists(kProgramsDir / program)) << program << " is not built";
-  const harness::TerminalDir root("reports");
-  const fs::path runDir = root.Path() / "run";
-  const fs::path dataDir = runDir / "drives" / "c" / "PAY";
-
-  harness::Tmux tmux(root.Path() / "tmux.sock");
-  ASSERT_TRUE(tmux.StartInitialised(kSourceDir, kBuildDir, runDir, "15031996"));
+TEST_F(ReportsTerminal, CoinageFromTheMenuPrintedAndBackAtTheMenu) {
+  ASSERT_TRUE(StartInitialised("reports", {"dorvi32", "dv32_PRN", "dv32_IN"}));
+  const fs::path dataDir = DataDir();
+  harness::Tmux& tmux = Terminal();
   common::EmployeeRecord e = harness::ReadRecord<common::EmployeeRecord>(dataDir, common::kEmployeeFile, 1);
   e.firstName = common::FieldText("Kate", 10);
   e.middleName = common::FieldText("", 10);
@@ -41,7 +33,7 @@ TEST(ReportsTerminal, CoinageFromTheMenuPrintedAndBackAtTheMenu) {
   p.netPay = common::Currency::From(422.25);
   p.coinCounts = {4, 0, 1, 0, 0, 1, 0, 0, 1, 0, 1};
   harness::WriteRecord(dataDir, common::kPayFile, 1, p);
-  const fs::path port = runDir / "ports" / "lpt1";
+  const fs::path port = PrinterPort();
   ASSERT_TRUE(fs::exists(port));
   const auto printedBefore = fs::file_size(port);
 

@@ -4,34 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "tests/kit/tmux.h"
+#include "tests/kit/harness.h"
+#include "tests/kit/terminal_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kProgramsDir = DORVI_PROGRAM_DIR;
-const fs::path kBuildDir = fs::path(DORVI_PROGRAM_DIR).parent_path();
-const fs::path kSourceDir = DORVI_SOURCE_DIR;
+class ReportsListsTerminal : public harness::TerminalTest {};
 
-std::string Bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-TEST(ReportsListsTerminal, ReconcileAccountsPrintedAndBackAtTheMainMenu) {
-  ASSERT_TRUE(harness::HaveTmux()) << "tmux is not installed";
-  for (const char* program : {"dorvi32", "dv32_PRN", "dv32_IN"})
-    ASSERT_TRUE(fs::exists(kProgramsDir / program)) << program << " is not built";
-  ASSERT_TRUE(fs::exists(kBuildDir / "tools" / "dorvi_setup")) << "the installation step is not built";
-  const harness::TerminalDir root("lists-tmux");
-  const fs::path runDir = root.Path() / "run";
+TEST_F(ReportsListsTerminal, ReconcileAccountsPrintedAndBackAtTheMainMenu) {
+  ASSERT_TRUE(StartInitialised("lists-tmux", {"dorvi32", "dv32_PRN", "dv32_IN"}));
   {
-    harness::Tmux tmux(root.Path() / "tmux.sock");
-    ASSERT_TRUE(tmux.StartInitialised(kSourceDir, kBuildDir, runDir, "15031996"));
+    harness::Tmux& tmux = Terminal();
 
     tmux.Keys({"M-a"});
     ASSERT_TRUE(tmux.WaitFor("Reconcile Accounts")) << tmux.Screen();
@@ -50,8 +37,9 @@ TEST(ReportsListsTerminal, ReconcileAccountsPrintedAndBackAtTheMainMenu) {
     ASSERT_TRUE(tmux.WaitFor("Exit Dorvi")) << tmux.Screen();
     tmux.Text("e");
     ASSERT_TRUE(tmux.WaitDead()) << tmux.Screen();
+    EndTerminal();
   }
-  const std::string printed = Bytes(runDir / "ports" / "lpt1");
+  const std::string printed = harness::FileBytes(PrinterPort());
   EXPECT_NE(printed.find(" : Reconciliation Report @ 15/03/1996  (Page 1)\r\n"), std::string::npos) << printed;
   EXPECT_NE(printed.find("\r\n Normal Hours               0.00         0.00          0.00         0.00\r\n"),
             std::string::npos)

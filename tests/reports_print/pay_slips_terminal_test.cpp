@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tests/kit/harness.h"
-#include "tests/kit/tmux.h"
+#include "tests/kit/terminal_fixture.h"
 #include "tests/reports_print/print_fixture.h"
 
 namespace print_test {
@@ -14,21 +14,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kProgramsDir = DORVI_PROGRAM_DIR;
-const fs::path kBuildDir = fs::path(DORVI_PROGRAM_DIR).parent_path();
-const fs::path kSourceDir = DORVI_SOURCE_DIR;
+class PaySlipsTerminal : public harness::TerminalTest {};
 
-TEST(PaySlipsTerminal, PrintEmployeePaySlipsToThePrinter) {
-  ASSERT_TRUE(harness::HaveTmux()) << "tmux is needed: the README's commands install it";
-  for (const char* program : {"dorvi32", "dv32_PRN", "dv32_IN"}) {
-    if (!fs::exists(kProgramsDir / program)) FAIL() << program << " is not built";
-  }
-  if (!fs::exists(kBuildDir / "tools" / "dorvi_setup")) FAIL() << "the installation step is not built";
-  const harness::TerminalDir root("payslips");
-  const fs::path runDir = root.Path() / "run";
-  harness::Tmux tmux(root.Path() / "tmux.sock");
-  ASSERT_TRUE(tmux.StartInitialised(kSourceDir, kBuildDir, runDir, "15031996"));
-  WriteKateRecords(runDir / "drives" / "c" / "PAY");
+TEST_F(PaySlipsTerminal, PrintEmployeePaySlipsToThePrinter) {
+  ASSERT_TRUE(StartInitialised("payslips", {"dorvi32", "dv32_PRN", "dv32_IN"}));
+  harness::Tmux& tmux = Terminal();
+  WriteKateRecords(DataDir());
 
   tmux.Keys({"M-p"});
   ASSERT_TRUE(tmux.WaitFor("Employee")) << tmux.Screen();
@@ -41,7 +32,7 @@ TEST(PaySlipsTerminal, PrintEmployeePaySlipsToThePrinter) {
   ASSERT_TRUE(tmux.WaitFor("All Employees")) << tmux.Screen();
   tmux.Keys({"Down", "Down", "Enter"});
   ASSERT_TRUE(tmux.WaitFor("Alt = Menu")) << tmux.Screen();
-  const std::string printed = harness::FileBytes(runDir / "ports" / "lpt1");
+  const std::string printed = harness::FileBytes(PrinterPort());
   EXPECT_TRUE(harness::Contains(printed, " : Weekly Pay Slip @ 15/03/1996 ")) << printed;
   EXPECT_TRUE(harness::Contains(printed, "| Kate        .  Smith")) << printed;
   EXPECT_TRUE(harness::Contains(printed, "NET PAY    $437.50")) << printed;

@@ -5,19 +5,15 @@
 #include <memory>
 #include <string>
 
-#include "tests/kit/tmux.h"
+#include "tests/kit/terminal_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-const fs::path kBuildDir = fs::path(DORVI_PROGRAM_DIR).parent_path();
-const fs::path kSourceDir = DORVI_SOURCE_DIR;
+class WindowToDosTerminal : public harness::TerminalTest {};
 
-TEST(WindowToDosTerminal, TheShellRunsAndExitBringsTheMainWindowBack) {
-  ASSERT_TRUE(harness::HaveTmux()) << "tmux is needed: the README's commands install it";
-  harness::TerminalDir root("dosw");
-  harness::Tmux tmux(root.Path() / "tmux.sock");
-  ASSERT_TRUE(tmux.StartInitialised(kSourceDir, kBuildDir, root.Path() / "run", ""));
+TEST_F(WindowToDosTerminal, TheShellRunsAndExitBringsTheMainWindowBack) {
+  ASSERT_TRUE(StartInitialised("dosw", {"dorvi32", "dv32_IN"}, ""));
+  harness::Tmux& tmux = Terminal();
   tmux.Keys({"M-u"});
   tmux.Text("w");
   ASSERT_TRUE(tmux.WaitFor("To return to Dorvi type EXIT at the system prompt.")) << tmux.Screen();
