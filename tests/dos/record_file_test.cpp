@@ -152,7 +152,7 @@ TEST_F(RecordFileTest, APlaceWithoutWriteRightReadsButRefusesWrites) {
   };
   for (const Case& c : cases) {
     const int error = ErrorWithoutRootRights(c.action);
-    if (error == -1) GTEST_SKIP() << "cannot give up root's rights here";
+    ASSERT_NE(error, -1) << "cannot give up root's rights here";
     EXPECT_EQ(error, c.error) << c.what;
   }
   EXPECT_FALSE(fs::exists(C() / "RO" / "testfile.tmp"));

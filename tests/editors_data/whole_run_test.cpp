@@ -24,13 +24,7 @@ harness::Installation::Options AcmeOptions() {
   return options;
 }
 
-void RequireWholeSystem() {
-  for (const char* program : {"dorvi32", "dv32_IN", "dv32_EEE", "dv32_COE"})
-    ASSERT_NE(harness::Entry(program), nullptr) << program << " is not in this build";
-}
-
 TEST(DataScreensWholeRun, AllowancesOfAFreshEmployeeLookedAtThenTyped) {
-  RequireWholeSystem();
   harness::Installation inst(AcmeOptions());
   // Edit > Employee > Allowances: Next, Previous, Exit; then again with row 2 typed and Record.
   const std::string keys = std::string(kStartAndInitialise) + "{SNAP}{ALT-e}ea{SNAP}{ALT-n}{ALT-p}{ALT-e}" +
@@ -58,7 +52,6 @@ TEST(DataScreensWholeRun, AllowancesOfAFreshEmployeeLookedAtThenTyped) {
 }
 
 TEST(DataScreensWholeRun, UntouchedScreensLeaveTheirFilesByteIdentical) {
-  RequireWholeSystem();
   harness::Installation inst(AcmeOptions());
   // After the initialisation: the allowances, the accumulated data and the employer details
   // shown and left by Next, Previous and Exit, in both modes.
@@ -78,7 +71,6 @@ TEST(DataScreensWholeRun, UntouchedScreensLeaveTheirFilesByteIdentical) {
 }
 
 TEST(DataScreensWholeRun, EmployerDetailsEditedThenPrinted) {
-  RequireWholeSystem();
   harness::Installation inst(AcmeOptions());
   // Edit > Employer > Details: a telephone number; Print > Employer > Details: Print, Exit.
   const std::string keys = std::string(kStartAndInitialise) + "{ALT-e}rd{SNAP}" + Tabs(4) +

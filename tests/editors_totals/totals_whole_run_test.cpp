@@ -18,8 +18,6 @@ constexpr const char* kStartAndInitialise = "15031996{ENTER}{ALT-u}fy{ENTER}";
 constexpr const char* kQuit = "{ALT-q}e";
 
 TEST(TotalsWholeRun, EditAndPrintFromTheMainMenu) {
-  for (const char* program : {"dorvi32", "dv32_IN", "dv32_EE2", "dv32_COE"})
-    ASSERT_NE(harness::Entry(program), nullptr) << program << " is not in this build";
   harness::Installation::Options options;
   options.tradingName = "  acme pty";
   harness::Installation inst(options);

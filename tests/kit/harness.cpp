@@ -71,14 +71,6 @@ platform::ProgramEntry Entry(std::string_view name) {
   return p != nullptr ? p->entry : nullptr;
 }
 
-std::map<std::string, platform::ProgramEntry> PresentPrograms() {
-  std::map<std::string, platform::ProgramEntry> present;
-  for (const Program& p : Programs()) {
-    present[p.name] = p.entry;
-  }
-  return present;
-}
-
 // ---- Installation ----
 
 Installation::Installation() : Installation(Options{}) {}
@@ -89,8 +81,6 @@ Installation::Installation(Options options) : root_(NewTemporaryRoot()), dir_(ro
   for (const Program& p : Programs()) {
     std::ofstream(built / p.name) << "stand-in for " << p.name << "\n";
   }
-  // The installation wants a main program to install.
-  if (!fs::exists(built / "dorvi32")) std::ofstream(built / "dorvi32") << "stand-in\n";
   shell::setup::Options setup;
   setup.programDir = dir_;
   setup.programsFrom = built;

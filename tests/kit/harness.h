@@ -32,8 +32,6 @@ const std::vector<Program>& Programs();
 const Program* FindProgram(std::string_view name);
 // The entry of a program; nullptr when it is none of the eight.
 platform::ProgramEntry Entry(std::string_view name);
-// The eight programs by name, as the in-process chain takes them.
-std::map<std::string, platform::ProgramEntry> PresentPrograms();
 
 // ---- a temporary program directory ----
 

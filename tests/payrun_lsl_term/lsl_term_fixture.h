@@ -123,9 +123,6 @@ class ScreenRun : public harness::HeldScreen<payrun::PayRun> {
 class LslTermData : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* program : {"dorvi32", "dv32_IN", "dv32_CAL"}) {
-      ASSERT_NE(harness::Entry(program), nullptr) << program << " is not in this build";
-    }
     inst_ = std::make_unique<harness::Installation>();
     harness::WholeRun init(*inst_, kInitialiseKeys);
     const harness::ChainResult result = init.Chain();

@@ -163,11 +163,7 @@ class NcursesScreenKeys : public NcursesTest, public ::testing::WithParamInterfa
 
 TEST_P(NcursesScreenKeys, Decoded) {
   Pty pty;
-  try {
-    Open(pty, "screen");
-  } catch (const term::TerminalError&) {
-    GTEST_SKIP() << "no terminal description \"screen\"";
-  }
+  ASSERT_NO_THROW(Open(pty, "screen")) << "no terminal description \"screen\" (ncurses-base has it)";
   const KeyCase& c = GetParam();
   pty.Send(std::string(c.bytes) + "a");
   InputEvent e = ReadWithin(*backend_);
