@@ -28,13 +28,20 @@ function(dorvi_test name)
     PROPERTIES TIMEOUT ${T_TIMEOUT} SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 endfunction()
 
-# dorvi_benchmark(<name> SOURCES ... LIBS ...): built when Google Benchmark is present; never run by CTest.
+# dorvi_benchmark(<name> SOURCES ... LIBS ... [DEFINITIONS ...] [DEPENDS ...]): built when Google
+# Benchmark is present; never run by CTest. DEPENDS names targets built before it (programs it starts).
 function(dorvi_benchmark name)
-  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS;DEFINITIONS;DEPENDS" ${ARGN})
   if(benchmark_FOUND)
     add_executable(${name} ${B_SOURCES})
     target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+    if(B_DEFINITIONS)
+      target_compile_definitions(${name} PRIVATE ${B_DEFINITIONS})
+    endif()
+    if(B_DEPENDS)
+      add_dependencies(${name} ${B_DEPENDS})
+    endif()
   endif()
 endfunction()
 
