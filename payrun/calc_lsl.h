@@ -5,7 +5,8 @@
 // 17/8/1993, in the employee's TermPayRecord. Calc > Apportion LSL Pay (code 1) opens it,
 // always in edit mode.
 //
-// It stores only valid input, and only when one of the ten apportionment fields changed.
+// It stores only valid input, and only when one of the eleven compared fields changed (the
+// payment, the six day counts, the three portions and the tax-free redundancy amount).
 // Record stores, apportions, stores again and shows; Zero clears the apportionment. Once the
 // termination pay has been taken into a pay (processed flag 1) only Zero remains; for a
 // terminated employee only Print.
@@ -40,8 +41,8 @@ class CalcLSL : public TermRecordScreen {
   void ShowLslRecord() { ShowRecord(); }
   // The seven entries into the TermPayRecord buffer.
   void LslFormToRecord();
-  // Writes the buffer when the input is valid and one of the ten fields differs from the
-  // baseline.
+  // Writes the buffer when the input is valid and one of the eleven compared fields differs
+  // from the baseline.
   void SaveLslIfChanged() { SaveIfChanged(); }
   // The payment, the six day counts and the three portions cleared; the rest of the record
   // as shown last (nothing typed since is read). Written and shown again.

@@ -64,15 +64,23 @@ TEST_P(AllowancesLabels, StandWhereTheFormPutsThem) {
   EXPECT_EQ(label->TabIndex(), c.tabIndex);
 }
 
-// The widths and tab order that differ from row to row.
+// The 30 column labels, row by row: their widths and tab order differ from row to row.
 INSTANTIATE_TEST_SUITE_P(
     ColumnLabels, AllowancesLabels,
     testing::Values(LabelCase{"lbl3", "Allowance 1 Name", 1, 3, 17, 39}, LabelCase{"lbl4", "Type", 24, 3, 4, 46},
-                    LabelCase{"lbl5", "$ Amount", 29, 3, 10, 47}, LabelCase{"Label1", "Hol", 52, 3, 4, 65},
+                    LabelCase{"lbl5", "$ Amount", 29, 3, 10, 47}, LabelCase{"lbl6", "Tax", 41, 3, 4, 42},
+                    LabelCase{"lbl7", "Super", 46, 3, 6, 43}, LabelCase{"Label1", "Hol", 52, 3, 4, 65},
+                    LabelCase{"lbl9", "Allowance 2 Name", 1, 6, 17, 44}, LabelCase{"lbl10", "Type", 24, 6, 4, 45},
                     LabelCase{"lbl11", "$ Amount", 29, 6, 10, 40}, LabelCase{"lbl12", "Tax", 41, 6, 4, 54},
-                    LabelCase{"Label2", "Hol", 52, 6, 3, 66}, LabelCase{"lbl15", "Allowance 3 Name", 1, 9, 18, 41},
-                    LabelCase{"lbl17", "$ Amount", 29, 9, 9, 49}, LabelCase{"lbl21", "Allowance 4 Name", 1, 12, 16, 52},
-                    LabelCase{"lbl25", "Super", 46, 12, 6, 59}, LabelCase{"lbl29", "$ Amount", 29, 15, 9, 62},
+                    LabelCase{"lbl13", "Super", 46, 6, 6, 48}, LabelCase{"Label2", "Hol", 52, 6, 3, 66},
+                    LabelCase{"lbl15", "Allowance 3 Name", 1, 9, 18, 41}, LabelCase{"lbl16", "Type", 24, 9, 4, 55},
+                    LabelCase{"lbl17", "$ Amount", 29, 9, 9, 49}, LabelCase{"lbl18", "Tax", 41, 9, 4, 50},
+                    LabelCase{"lbl19", "Super", 46, 9, 6, 51}, LabelCase{"Label3", "Hol", 52, 9, 4, 67},
+                    LabelCase{"lbl21", "Allowance 4 Name", 1, 12, 16, 52}, LabelCase{"lbl22", "Type", 24, 12, 4, 53},
+                    LabelCase{"lbl23", "$ Amount", 29, 12, 9, 57}, LabelCase{"lbl24", "Tax", 41, 12, 4, 58},
+                    LabelCase{"lbl25", "Super", 46, 12, 6, 59}, LabelCase{"Label4", "Hol", 52, 12, 4, 68},
+                    LabelCase{"lbl27", "Allowance 5 Name", 1, 15, 17, 60}, LabelCase{"lbl28", "Type", 24, 15, 4, 61},
+                    LabelCase{"lbl29", "$ Amount", 29, 15, 9, 62}, LabelCase{"lbl30", "Tax", 41, 15, 4, 63},
                     LabelCase{"lbl31", "Super", 46, 15, 6, 64}, LabelCase{"Label5", "Hol", 52, 15, 4, 69}),
     [](const testing::TestParamInfo<LabelCase>& i) { return std::string(i.param.name); });
 

@@ -76,6 +76,47 @@ TEST(TotalsForms, DesignPlaceAndSize) {
   }
 }
 
+// The buttons at Left 66 (the employer forms carry three, placed apart) and the employee
+// forms' list, which the focus never reaches.
+TEST(TotalsForms, ButtonsAndListInTheirPlaces) {
+  struct Place {
+    const char* name;
+    int top, tabIndex;
+  };
+  const std::vector<Place> employee = {{"cmdSelectEmployee", 1, 30},   {"cmdRecordChanges", 3, 31},
+                                       {"cmdPreviousEmployee", 5, 32}, {"cmdNextEmployee", 7, 33},
+                                       {"cmdPrint", 11, 34},           {"cmdExitButton", 15, 36}};
+  const std::vector<Place> employer = {{"cmdRecordChanges", 4, 30}, {"cmdPrint", 9, 31}, {"cmdExitButton", 15, 33}};
+  for (const Member& m : Members()) {
+    TotalsFixture f;
+    StartedTotals started(f, m, false);
+    editors::TotalsScreen& form = started.Form();
+    int buttons = 0;
+    for (const forms::Control* c : form.AllControls()) buttons += c->Kind() == forms::ControlKind::CommandButton;
+    EXPECT_EQ(buttons, m.employer ? 3 : 6) << m.name;
+    for (const Place& p : m.employer ? employer : employee) {
+      const forms::Control* button = nullptr;
+      for (const forms::Control* c : form.AllControls())
+        if (c->Name() == p.name) button = c;
+      ASSERT_NE(button, nullptr) << m.name << " " << p.name;
+      EXPECT_EQ(button->Left(), 66) << m.name << " " << p.name;
+      EXPECT_EQ(button->Top(), p.top) << m.name << " " << p.name;
+      EXPECT_EQ(button->Width(), 10) << m.name << " " << p.name;
+      EXPECT_EQ(button->Height(), 2) << m.name << " " << p.name;
+      EXPECT_EQ(button->TabIndex(), p.tabIndex) << m.name << " " << p.name;
+    }
+    if (m.employer) continue;
+    EXPECT_EQ(form.lstList->Name(), "lstEmployee");
+    EXPECT_EQ(form.lstList->Left(), 38);
+    EXPECT_EQ(form.lstList->Top(), 1);
+    EXPECT_EQ(form.lstList->Width(), 27);
+    EXPECT_EQ(form.lstList->Height(), 11);
+    EXPECT_EQ(form.lstList->TabIndex(), 59);
+    EXPECT_FALSE(form.lstList->TabStop());
+    EXPECT_FALSE(form.lstList->Visible());
+  }
+}
+
 // ---- help ----
 
 std::string HelpFileText() {

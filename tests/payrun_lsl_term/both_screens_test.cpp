@@ -3,7 +3,9 @@
 // the damaged award number, and their Shift+F1 help topics (every one in the help file).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -187,6 +189,73 @@ TEST_F(BothScreens, ATerminatedEmployeesScreensPrintAsTheirGoldenImages) {
   ScreenRun<dv32fm15> s(Inst());
   s.S().cmdPrint->Press();
   EXPECT_EQ(PrinterOutput().substr(lslLength), Golden("term_terminated_print.txt"));
+}
+
+// ---- the pattern's files, messages and list on each screen ----
+
+// The files open in the screen's order; Previous on employee 1 says so under the screen's
+// title; Select lists the used employees and a pick shows one; a printer that is not there
+// asks under the screen's printer title, and Cancel brings the buttons back.
+template <class Screen>
+void CheckPattern(const harness::Installation& inst, const std::function<void(const char*)>& setStatus,
+                  const std::string& title, const std::string& printerTitle) {
+  setStatus("A");
+  {
+    ScreenRun<Screen> s(inst);
+    Screen& f = s.S();
+    std::vector<std::string> names;
+    for (const common::DataFile& file : f.Settings().files) names.emplace_back(file.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"eefile", "eecumdat", "termpay", "awards", "eeytddat"}));
+    for (std::size_t i = 1; i < names.size(); ++i) {
+      EXPECT_LT(f.FileNumber(names[i - 1]), f.FileNumber(names[i])) << names[i];
+    }
+
+    EXPECT_FALSE(s.Keys("{ALT-p}{ENTER}"));
+    EXPECT_EQ(s.Messages(), (std::vector<std::string>{title + "|This is the first employee."}));
+    EXPECT_TRUE(Contains(f.Caption(), ": Employee  1  ")) << f.Caption();
+
+    EXPECT_FALSE(s.Keys("{ALT-n}{ALT-s}"));
+    EXPECT_EQ(f.lstList->Items(), (std::vector<std::string>{"01.  J. A. Citizen   ", "03.  J. A. Citizen   "}));
+    EXPECT_FALSE(f.cmdRecordChanges->Enabled());
+    EXPECT_FALSE(s.Keys("{DOWN}{DOWN}{ENTER}"));
+    EXPECT_TRUE(Contains(f.Caption(), ": Employee  3  ")) << f.Caption();
+    EXPECT_FALSE(f.lstList->Visible());
+    EXPECT_TRUE(f.cmdRecordChanges->Enabled());
+  }
+
+  setStatus("T");
+  ScreenRun<Screen> s(inst, "r{ESC}");
+  Screen& f = s.S();
+  ASSERT_TRUE(f.cmdPrint->Visible());
+  f.cmdPrint->Press();
+  const auto boxes = s.Sys().MessageBoxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  for (const term::LogEntry& box : boxes) {
+    EXPECT_EQ(box.title, printerTitle);
+    EXPECT_EQ(box.text, "There is a problem with the printer.");
+    EXPECT_EQ(box.flags, forms::kRetryCancel);
+  }
+  EXPECT_EQ(boxes[0].answer, "Retry");
+  EXPECT_EQ(boxes[1].answer, "Cancel");
+  for (forms::CommandButton* shown : {&*f.cmdSelect, &*f.cmdPrevious, &*f.cmdNext, &*f.cmdPrint, &*f.cmdExitButton}) {
+    EXPECT_TRUE(shown->Visible()) << shown->Name();
+  }
+}
+
+TEST_F(BothScreens, ThePatternsFilesMessagesListAndPrinterQuestionUseEachScreensTexts) {
+  common::EmployeeRecord three = FixtureEmployee();
+  three.key = "03";
+  Write(common::kEmployeeFile, 3, three);
+  std::filesystem::remove(Inst().Dir() / "ports" / "lpt1");
+  auto set = [this](const char* status) { SetStatus(status, 0); };
+  {
+    SCOPED_TRACE("CalcLSL");
+    CheckPattern<CalcLSL>(Inst(), set, "Apportion Long Service Leave", "Print Apportion LSL Data");
+  }
+  {
+    SCOPED_TRACE("dv32fm15");
+    CheckPattern<dv32fm15>(Inst(), set, "Calculate Termination Pay", "Print Termination Pay Data");
+  }
 }
 
 // ---- help ----

@@ -3,6 +3,7 @@
 // day counts that contradict one another.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -109,7 +110,8 @@ TEST_F(LslScreen, InvalidInputStoresNothingAndShowsTheStoredRecordAgain) {
     t.lslPayPre78 = M(800);
   });
   const std::string before = TermPayBytes();
-  for (const char* unused : {"0", "abc", "-5", "0.5"}) {
+  // 1E+39 is more days than a single holds: no count either.
+  for (const char* unused : {"0", "abc", "-5", "0.5", "1E+39"}) {
     SCOPED_TRACE(unused);
     LslRun s(Inst());
     CalcLSL& f = s.S();
@@ -211,6 +213,18 @@ TEST_F(LslScreen, AnUntouchedRecordIsNeverWrittenAndAChangedOneIsStoredOnMoving)
   EXPECT_EQ(StoredTermPay().lslPayPre78, M(2400.27));
   EXPECT_EQ(StoredTermPay().lslPay78To93, M(5200));
   EXPECT_EQ(StoredTermPay().lslPayPost93, M(2400));
+}
+
+TEST_F(LslScreen, ADamagedDayCountThatIsNoNumberShowsAs0) {
+  ChangeTermPay([](TermPayRecord& t) {
+    t.serviceDaysPost78 = std::numeric_limits<float>::infinity();
+    t.serviceDaysPost93 = std::numeric_limits<float>::quiet_NaN();
+    t.lslDaysUsedPre93 = 7;
+  });
+  LslRun s(Inst());
+  EXPECT_EQ(s.S().FieldBoxes[3].Text(), "0");
+  EXPECT_EQ(s.S().FieldBoxes[4].Text(), "0");
+  EXPECT_EQ(s.S().FieldBoxes[5].Text(), "7");
 }
 
 // ---- Zero ----

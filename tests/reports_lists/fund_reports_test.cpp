@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -150,6 +151,38 @@ TEST_F(FundReportsTest, AnAwardBeyondTheFileHasABlankFundThatOnlyAnEmptyChoiceMa
   EXPECT_EQ(b.lines, (Lines{" 2  Odd                       One                                  40.00", " ",
                             "Total contributions                                                40.00",
                             "(1 Employees)"}));
+}
+
+TEST_F(FundReportsTest, AFundOrUnionNeverWrittenIsABlankNameThatOnlyAnEmptyChoiceMatches) {
+  Member(1, "Kate", "Smith", "Alpha", 45.50, "Metal", 12.50);
+  Member(2, "Cut", "Short", "Alpha", 20.00, "Metal", 8.00);
+  // eefile cut inside record 2, just before its union and fund: both read as zero bytes.
+  constexpr std::uintmax_t kUnionOffset = 191;
+  std::filesystem::resize_file(fx.data / "eefile", common::EmployeeRecord::kLength + kUnionOffset);
+  struct Case {
+    std::int16_t code;
+    const char* chosen;
+    Lines expected;
+  } cases[] = {
+      {reports::kEmployeeSuper, "",
+       {" 2  Cut                       Short                                20.00", " ",
+        "Total contributions                                                20.00", "(1 Employees)"}},
+      {reports::kEmployeeSuper, "Alpha     ",
+       {" 1  Kate                      Smith                                45.50", " ",
+        "Total contributions                                                45.50", "(1 Employees)"}},
+      {reports::kUnionDues, "",
+       {" 2  Cut                       Short                                 8.00", " ",
+        "Total dues                                                          8.00", "(1 Employees)"}},
+      {reports::kUnionDues, "Metal     ",
+       {" 1  Kate                      Smith                                12.50", " ",
+        "Total dues                                                         12.50", "(1 Employees)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.code) + " '" + c.chosen + "'");
+    const ReportsFixture::Built b = fx.BuildReport(c.code, "ALL", c.chosen);
+    EXPECT_TRUE(b.boxes.empty());
+    EXPECT_EQ(b.lines, c.expected);
+  }
 }
 
 // ---- 46: union dues ----

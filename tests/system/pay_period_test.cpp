@@ -654,3 +654,45 @@ TEST(PayPeriod, TheNextWeekWithLeaveProcessesTheWeeklyGroupAndItsUndoKeepsTheFir
 }
 
 }  // namespace
+
+// Age > Reconcile Accounts after the first week was processed into empty totals: on every line
+// the employees' sums equal the company's totals, month and year alike; printed, Exit, Quit.
+TEST(PayPeriod, TheReconciliationAfterTheFirstWeekHasEqualEmployeeAndCompanyColumns) {
+  harness::Installation inst;
+  harness::WholeRun run(inst, kStartWeek1 + kAward + kTaxScale + kEmployees + kPayWeek1 + kProcessAll +
+                                  "{ALT-a}r{ALT-p}{ALT-e}" + kQuit);
+  const harness::ChainResult chain = run.Chain("dorvi32");
+  ASSERT_FALSE(chain.waitingForInput) << chain.exhaustedScreen;
+  ASSERT_EQ(chain.Last().outcome, Outcome::Ended) << chain.Last().errorText;
+
+  const std::string printed = FileBytes(inst.Dir() / "ports" / "lpt1");
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; (end = printed.find("\r\n", at)) != std::string::npos; at = end + 2) {
+    lines.push_back(printed.substr(at, end - at));
+  }
+  // Each amount line ends with four figures: employee and company month, employee and company year.
+  int amountLines = 0;
+  for (const std::string& line : lines) {
+    std::vector<std::string> words;
+    for (std::size_t at = 0; (at = line.find_first_not_of(' ', at)) != std::string::npos;) {
+      const std::size_t end = std::min(line.find(' ', at), line.size());
+      words.push_back(line.substr(at, end - at));
+      at = end;
+    }
+    if (words.size() < 5 || words.back().find('.') == std::string::npos) continue;
+    const auto n = words.size();
+    if (words[n - 4].find('.') == std::string::npos) continue;
+    ++amountLines;
+    SCOPED_TRACE(line);
+    if (line.find("Absent") == std::string::npos) {
+      EXPECT_EQ(words[n - 4], words[n - 3]);
+      EXPECT_EQ(words[n - 2], words[n - 1]);
+    }
+    EXPECT_EQ(words[n - 4], words[n - 2]) << "one period into empty totals: the month is the year";
+  }
+  EXPECT_EQ(amountLines, 30) << printed;
+  // Walsh's 38 hours and Nguyen's 76.
+  EXPECT_TRUE(Contains(printed, " Normal Hours             114.00       114.00        114.00       114.00\r\n"))
+      << printed;
+  EXPECT_TRUE(Contains(printed, "Employee totals are for 2 Employees")) << printed;
+}
