@@ -330,6 +330,34 @@ TEST(GroupCertificatesRun, AnEmployeeWhoseFiguresCannotBeWorkedOutIsPassedOver) 
   EXPECT_EQ(fx.Printed(), Printed({CertificateA()}));
 }
 
+TEST(GroupCertificatesRun, AnEmployeeWhoseFiguresCannotBeWorkedOutIsNotShownOnTheScreen) {
+  ReportsFixture fx;
+  WriteJohn(fx);
+  common::EmployeeRecord broken = John();
+  broken.key = "06";
+  broken.startDate = "99/99/9999";
+  fx.SetEmployee(6, broken);
+  fx.SetTotals(common::kEmployeeYtdFile, 6, JohnYtd());
+  reports::GroupCertOptions o = Options();
+  o.printTo = "S";
+  // A key after John's certificate: the run ends without waiting again, nothing of employee 6 shown.
+  const PrintRun r = PrintCertificates(fx, Pick("ALL"), "{SNAP}x{SNAP}", o);
+  ASSERT_EQ(r.snapshots.size(), 1u);
+  EXPECT_TRUE(harness::Contains(r.snapshots[0], "Employee 5 Group Certificate as at  15/03/1996"));
+  EXPECT_FALSE(harness::Contains(r.screen, "Employee 6")) << r.screen;
+  EXPECT_FALSE(harness::Contains(r.screen, "ID - 06")) << r.screen;
+  EXPECT_EQ(r.result.outcome, term::RunResult::Outcome::Returned);
+}
+
+TEST(GroupCertificatesRun, EmployerDetailsNoStillPrintsTheEmployersFields) {
+  ReportsFixture fx;
+  WriteJohn(fx);
+  reports::GroupCertOptions o = Options();
+  o.employerDetails = "N";
+  PrintCertificates(fx, Pick("ALL"), "", o);
+  EXPECT_EQ(fx.Printed(), Printed({CertificateA()}));
+}
+
 TEST(GroupCertificatesRun, ThePortChosenReceivesTheRun) {
   ReportsFixture fx;
   WriteJohn(fx);
@@ -482,6 +510,15 @@ TEST(GroupCertOptionsForm, TheScreenOptionShowsInsteadOfPrinting) {
   ASSERT_EQ(r.snapshots.size(), 1u);
   EXPECT_TRUE(harness::Contains(r.snapshots[0], "Employee 5 Group Certificate as at  15/03/1996"));
   EXPECT_EQ(r.result.outcome, term::RunResult::Outcome::Returned);
+}
+
+TEST(GroupCertOptionsForm, PrintEmployerDetailsNoPrintsTheSameCertificate) {
+  ReportsFixture fx;
+  WriteJohn(fx);
+  // Tab to the "Yes" option; Right picks "No".
+  const PrintRun r = ShowOptions(fx, std::string("{TAB}{RIGHT}") + kClickOk);
+  EXPECT_EQ(r.result.outcome, term::RunResult::Outcome::Returned);
+  EXPECT_EQ(fx.Printed(), Printed({CertificateA()}));
 }
 
 TEST(GroupCertOptionsForm, ClosingByTheControlBoxPrintsNothing) {

@@ -65,6 +65,47 @@ reports::PaySlipRecords KateRecords() {
 
 // ---- the slip ----
 
+TEST(PaySlipForm, DesignOfTheFormItsColouredAndHiddenLabelsAndItsTwentyBoxes) {
+  ReportsFixture fx;
+  RunWithPick(fx, Pick("ALL"), "", [&](reports::ReportsRun& run) {
+    reports::PrnPaySlips form(run);
+    EXPECT_EQ(form.Width(), 78);
+    EXPECT_EQ(form.Height(), 23);
+    EXPECT_EQ(form.Caption(), "Print Pay Slips");
+    EXPECT_EQ(form.lblHECS.ForeColor(), 5);
+    EXPECT_EQ(form.lblHECS.Left(), 57);
+    EXPECT_EQ(form.lblHECS.Top(), 11);
+    EXPECT_EQ(form.lblHECS.Width(), 18);
+    EXPECT_FALSE(form.lblCasHolRate.Visible());
+    EXPECT_EQ(form.lblCasHolRate.Caption(), "Hol Load Rate $");
+
+    // Boxes 3 to 17 on rows 4, 6 and 8, 23 to 27 on row 10, five to a row; focus in index order.
+    const std::vector<int> indexes = form.FieldBoxes.Indexes();
+    std::vector<int> expected;
+    for (int i = 3; i <= 17; ++i) expected.push_back(i);
+    for (int i = 23; i <= 27; ++i) expected.push_back(i);
+    ASSERT_EQ(indexes, expected);
+    const int columns[] = {1, 15, 29, 43, 57};
+    for (std::size_t k = 0; k < indexes.size(); ++k) {
+      const forms::TextBox& box = form.FieldBoxes[indexes[k]];
+      const int index = indexes[k];
+      const int column = columns[(index < 23 ? index - 3 : index - 23) % 5];
+      const int row = index < 23 ? 4 + 2 * ((index - 3) / 5) : 10;
+      EXPECT_EQ(box.Left(), column) << index;
+      EXPECT_EQ(box.Top(), row) << index;
+      EXPECT_EQ(box.Width(), 12) << index;
+      EXPECT_EQ(box.TabIndex(), static_cast<int>(k)) << index;
+    }
+
+    // A box that gets the focus has its whole text selected.
+    form.FieldBoxes[25].Text = "123.45";
+    form.FieldBoxes[25].SelStart = 3;
+    form.FieldBoxes.onGotFocus(25);
+    EXPECT_EQ(form.FieldBoxes[25].SelStart(), 0);
+    EXPECT_EQ(form.FieldBoxes[25].SelLength(), 6);
+  });
+}
+
 TEST(PaySlipImage, KatesSlipMatchesTheGoldenText) {
   ReportsFixture fx;
   WriteKate(fx);
@@ -79,6 +120,29 @@ TEST(PaySlipImage, KatesSlipMatchesTheGoldenText) {
                            "| Tool ", "Allowance 2", "Allowance 5", "GROSS PAY  $532.50", "DEDUCTIONS $95.00",
                            "NET PAY    $437.50", "If months earnings $450.00 Co Super to FUNDONE this pay is $44.55"})
     EXPECT_TRUE(harness::Contains(all, part)) << part;
+}
+
+TEST(PaySlipImage, TheCaptionNamesThePayFrequency) {
+  struct Case {
+    const char* frequency;
+    const char* caption;
+  } cases[] = {
+      {"W", " Acme Traders : Weekly Pay Slip @ 15/03/1996 "},
+      {"F", " Acme Traders : Fortnightly Pay Slip @ 15/03/1996 "},
+      {"M", " Acme Traders : Monthly Pay Slip @ 15/03/1996 "},
+      {"X", " Acme Traders :  Pay Slip @ 15/03/1996 "},  // any other frequency names none
+  };
+  for (const Case& c : cases) {
+    ReportsFixture fx;
+    WriteKate(fx);
+    common::EmployeeRecord e = Kate();
+    e.payFrequency = c.frequency;
+    fx.SetEmployee(1, e);
+    PrintSlips(fx, Pick("ALL"));
+    const auto slips = Slips(fx.Printed());
+    ASSERT_EQ(slips.size(), 1u) << c.frequency;
+    EXPECT_TRUE(harness::Contains(slips[0][0], c.caption)) << slips[0][0];
+  }
 }
 
 TEST(PaySlipFill, AwardHoursOfThePeriod) {
@@ -119,6 +183,8 @@ TEST(PaySlipFill, EmployerSuperNote) {
       {"W", "Y", 0, 532.50, 37.50, 20, "n", "If months earnings $450.00 Co Super to FUNDONE this pay is $42.75"},
       {"F", "Y", 5, 1000, 0, 0, "Y", "If months earnings $450.00 Co Super to FUNDONE this pay is $100.00"},
       {"W", "Y", 5, 1000, 0, 0, "Y", "If months earnings $450.00 Co Super to FUNDONE this pay is $95.00"},
+      // 44.55 + 0.715 is 45.265, which the cent rounding of the note sends down.
+      {"W", "Y", 0.715, 532.50, 37.50, 20, "Y", "If months earnings $450.00 Co Super to FUNDONE this pay is $45.26"},
       {"W", "N", 0, 532.50, 37.50, 20, "Y", " "},
   };
   for (const Case& c : cases) {
