@@ -36,10 +36,7 @@ TEST_F(EditorsTerminal, TaxScaleBracketTypedRecordedAndBackAtTheMainMenu) {
     ASSERT_TRUE(tmux.WaitFor("Alt = Menu")) << tmux.Screen();
     EXPECT_NE(tmux.Screen().find("Date = 15/03/1996"), std::string::npos) << tmux.Screen();
 
-    tmux.Keys({"M-q"});
-    ASSERT_TRUE(tmux.WaitFor("Exit Dorvi")) << tmux.Screen();
-    tmux.Text("e");
-    ASSERT_TRUE(tmux.WaitDead()) << tmux.Screen();
+    ASSERT_TRUE(tmux.ExitDorvi());
     EndTerminal();
   }
   const std::string scale = editor_test::RecordBytes(runDir / "drives" / "c" / "PAY" / "taxfile", 292, 1);

@@ -88,6 +88,14 @@ testing::AssertionResult Tmux::InitializeFiles() {
   return Shows("Alt = Menu");
 }
 
+testing::AssertionResult Tmux::ExitDorvi() {
+  Keys({"M-q"});
+  if (auto shown = Shows("Exit Dorvi"); !shown) return shown;
+  Text("e");
+  if (WaitDead()) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "the run did not end; the screen:\n" << Screen();
+}
+
 testing::AssertionResult Tmux::StartInitialised(const fs::path& sourceDir, const fs::path& buildDir,
                                                 const fs::path& runDir, std::string_view date) {
   if (!StartRunCommand(sourceDir, buildDir, runDir)) return testing::AssertionFailure() << "the run command did not start";

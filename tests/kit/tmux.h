@@ -49,6 +49,8 @@ class Tmux {
   // From the main window: Utilities > Initialize Files answered "y", and the main window again
   // once dv32_IN has handed back.
   testing::AssertionResult InitializeFiles();
+  // From the main window: Quit > Exit Dorvi, and the run ended.
+  testing::AssertionResult ExitDorvi();
   // The run command, then the two steps above.
   testing::AssertionResult StartInitialised(const std::filesystem::path& sourceDir,
                                             const std::filesystem::path& buildDir,

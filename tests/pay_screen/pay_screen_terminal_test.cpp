@@ -35,10 +35,7 @@ TEST_F(PayScreenTerminal, NormalPayFromTheMenuTypedHoursExitAndTheMenuAgain) {
   ASSERT_TRUE(tmux.WaitFor("Alt = Menu")) << tmux.Screen();
   EXPECT_EQ(ReadRecord<common::PayRecord>(dataDir, common::kPayFile, 1).normalHoursAt[0], M(37.5));
 
-  tmux.Keys({"M-q"});
-  ASSERT_TRUE(tmux.WaitFor("Exit Dorvi")) << tmux.Screen();
-  tmux.Text("e");
-  ASSERT_TRUE(tmux.WaitDead()) << tmux.Screen();
+  ASSERT_TRUE(tmux.ExitDorvi());
 }
 
 }  // namespace

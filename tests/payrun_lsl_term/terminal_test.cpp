@@ -42,10 +42,7 @@ TEST_F(LslTermTerminal, TerminationPayFromTheMenuWithTheBonusRecordedAndTheMenuA
   EXPECT_EQ(t.alPayPre93, M(1000));
   EXPECT_EQ(t.alBonusPre93, M(175));
 
-  tmux.Keys({"M-q"});
-  ASSERT_TRUE(tmux.WaitFor("Exit Dorvi")) << tmux.Screen();
-  tmux.Text("e");
-  ASSERT_TRUE(tmux.WaitDead()) << tmux.Screen();
+  ASSERT_TRUE(tmux.ExitDorvi());
 }
 
 }  // namespace

@@ -33,10 +33,7 @@ TEST_F(ReportsListsTerminal, ReconcileAccountsPrintedAndBackAtTheMainMenu) {
     ASSERT_TRUE(tmux.WaitFor("Alt = Menu")) << tmux.Screen();
     EXPECT_NE(tmux.Screen().find("Date = 15/03/1996"), std::string::npos) << tmux.Screen();
 
-    tmux.Keys({"M-q"});
-    ASSERT_TRUE(tmux.WaitFor("Exit Dorvi")) << tmux.Screen();
-    tmux.Text("e");
-    ASSERT_TRUE(tmux.WaitDead()) << tmux.Screen();
+    ASSERT_TRUE(tmux.ExitDorvi());
     EndTerminal();
   }
   const std::string printed = harness::FileBytes(PrinterPort());

@@ -38,10 +38,7 @@ TEST_F(PaySlipsTerminal, PrintEmployeePaySlipsToThePrinter) {
   EXPECT_TRUE(harness::Contains(printed, "NET PAY    $437.50")) << printed;
   EXPECT_EQ(printed.back(), '\f');
 
-  tmux.Keys({"M-q"});
-  ASSERT_TRUE(tmux.WaitFor("Exit Dorvi")) << tmux.Screen();
-  tmux.Text("e");
-  ASSERT_TRUE(tmux.WaitDead()) << tmux.Screen();
+  ASSERT_TRUE(tmux.ExitDorvi());
 }
 
 }  // namespace

@@ -10,10 +10,12 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "common/records.h"
 #include "common/text.h"
+#include "platform/forms/forms.h"
 #include "tests/kit/harness.h"
 
 namespace {
@@ -276,6 +278,100 @@ TEST_F(Utilities, AgeingThatCannotWriteChangesNoFileAndStartsNothing) {
   EXPECT_NE(inst_.Control().menuChoice, 64);
 }
 
+// A run that fails at a chosen file (a directory where a file is wanted), after an optional
+// ageing run that makes the aged copies it needs.
+struct AgeingFailureCase {
+  const char* name;
+  const char* before;   // keys of a run first ("" none)
+  const char* blocked;  // the name in the data directory made a directory
+  const char* keys;
+  const char* title;
+};
+
+class AgeingFailure : public Utilities, public ::testing::WithParamInterface<AgeingFailureCase> {};
+
+TEST_P(AgeingFailure, IsReportedUnderItsTitleAndChangesNoFile) {
+  const AgeingFailureCase& c = GetParam();
+  if (*c.before != '\0') {
+    ASSERT_EQ(Run(c.before).Last().outcome, Outcome::Chained) << c.name;
+  }
+  fs::remove(Data() / c.blocked);
+  fs::create_directories(Data() / c.blocked);
+  const auto before = Files(Data());
+  const ChainResult result = Run(c.keys);
+  EXPECT_TRUE(result.waitingForInput) << c.name;  // nothing started
+  ASSERT_EQ(Boxes().size(), 1u) << c.name;
+  EXPECT_EQ(Boxes()[0].title, c.title) << c.name;
+  EXPECT_EQ(Boxes()[0].text.rfind("An error number ", 0), 0u) << c.name << ": " << Boxes()[0].text;
+  EXPECT_EQ(Boxes()[0].flags, 16) << c.name;
+  EXPECT_TRUE(SameFiles(Files(Data()), before)) << c.name;
+  EXPECT_NE(inst_.Control().menuChoice, 64) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AgeingFailure,
+    ::testing::Values(
+        AgeingFailureCase{"AgeMonthUnreadableAwards", "", "awards", "{ALT-a}my{ENTER}{ENTER}", "Age End of Month"},
+        AgeingFailureCase{"AgeMonthUnreadableYearTotals", "", "coytddat", "{ALT-a}my{ENTER}{ENTER}",
+                          "Age End of Month"},
+        AgeingFailureCase{"AgeYearCannotWrite", "", "testfile.tmp", "{ALT-a}yy{ENTER}{ENTER}", "Age End of Year"},
+        AgeingFailureCase{"UnAgeMonthCannotWrite", "{ALT-a}my{ENTER}", "testfile.tmp", "{ALT-a}uy{ENTER}{ENTER}",
+                          "Un-Age End of Month"},
+        AgeingFailureCase{"UnAgeYearCannotWrite", "{ALT-a}yy{ENTER}", "testfile.tmp", "{ALT-a}ny{ENTER}{ENTER}",
+                          "Un-Age End of Year"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(Utilities, UnAgeingLeavesAnAgedFileThatHoldsDataAlone) {
+  for (const auto& [file, keys, title] : {std::tuple{"eemtdold", "{ALT-a}u{ENTER}", "Un-Age End of Month"},
+                                          std::tuple{"eeytdold", "{ALT-a}n{ENTER}", "Un-Age End of Year"}}) {
+    std::ofstream(Data() / file) << "not an aged totals file";
+    const auto before = Files(Data());
+    Run(keys);
+    ASSERT_EQ(Boxes().size(), 1u) << file;
+    EXPECT_EQ(Boxes()[0].text, "There are no valid Aged Files in C:\\PAY") << file;
+    EXPECT_EQ(Boxes()[0].title, title) << file;
+    EXPECT_TRUE(SameFiles(Files(Data()), before)) << file;
+  }
+}
+
+// The pointer after each way an ageing or un-ageing question ends: an ageing question gives the
+// pointer back as it was, an un-ageing one leaves the arrow.
+struct PointerCase {
+  const char* name;
+  const char* before;  // keys of a run first ("" none)
+  const char* keys;
+  bool kept;           // the pointer as at the menu; otherwise the arrow
+};
+
+class AgeingPointer : public Utilities, public ::testing::WithParamInterface<PointerCase> {};
+
+TEST_P(AgeingPointer, EndsAsTheQuestionLeavesIt) {
+  const PointerCase& c = GetParam();
+  if (*c.before != '\0') {
+    ASSERT_EQ(Run(c.before).Last().outcome, Outcome::Chained) << c.name;
+  }
+  Run("");
+  const int atMenu = System().Engine().screen.MousePointer();
+  ASSERT_NE(atMenu, forms::kArrow);  // else keeping it and setting the arrow look alike
+  ASSERT_NE(atMenu, forms::kHourglass);
+  const ChainResult result = Run(c.keys);
+  EXPECT_TRUE(result.waitingForInput) << c.name;
+  EXPECT_EQ(System().Engine().screen.MousePointer(), c.kept ? atMenu : forms::kArrow) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AgeingPointer,
+    ::testing::Values(PointerCase{"AgeMonthRefused", "", "{ALT-a}m{ENTER}", true},
+                      PointerCase{"AgeMonthCancelled", "", "{ALT-a}m{ESC}", true},
+                      PointerCase{"AgeYearRefused", "", "{ALT-a}yno{ENTER}", true},
+                      PointerCase{"UnAgeMonthWithoutACopy", "", "{ALT-a}u{ENTER}", false},
+                      PointerCase{"UnAgeMonthRefused", "{ALT-a}my{ENTER}", "{ALT-a}u{ENTER}", false},
+                      PointerCase{"UnAgeMonthDone", "{ALT-a}my{ENTER}", "{ALT-a}uy{ENTER}", false},
+                      PointerCase{"UnAgeYearWithoutACopy", "", "{ALT-a}n{ENTER}", false},
+                      PointerCase{"UnAgeYearRefused", "{ALT-a}yy{ENTER}", "{ALT-a}n{ESC}", false},
+                      PointerCase{"UnAgeYearDone", "{ALT-a}yy{ENTER}", "{ALT-a}ny{ENTER}", false}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 // ---------------------------------------------------------------- backup and restore
 
 std::map<std::string, std::string> DataFilesOf(const std::map<std::string, std::string>& files) {
@@ -444,6 +540,50 @@ INSTANTIATE_TEST_SUITE_P(
                      "An error number 64 has occurred."}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// codata32.reg cannot be written when the change comes (the DOS window, run with a script as the
+// shell, puts a directory in its place and, run again, gives it back); the location the user
+// was told had failed must not reach the file with the next code the menu writes.
+struct ControlWriteFailureCase {
+  const char* name;
+  const char* keys;   // the change, its error message answered
+  const char* title;  // of the error message
+};
+
+class ControlWriteFailure : public Utilities, public ::testing::WithParamInterface<ControlWriteFailureCase> {};
+
+TEST_P(ControlWriteFailure, KeepsTheOldLocationForTheNextCode) {
+  const ControlWriteFailureCase& c = GetParam();
+  fs::create_directories(Drive('c') / "OTHER");
+  const fs::path script = inst_.Dir() / "toggle.sh";
+  std::ofstream(script) << "#!/bin/sh\n"
+                           "if [ -d codata32.reg ]; then rmdir codata32.reg; mv codata32.kept codata32.reg;\n"
+                           "else mv codata32.reg codata32.kept; mkdir codata32.reg; fi\n";
+  fs::permissions(script, fs::perms::owner_all);
+  const char* old = std::getenv("SHELL");
+  const std::string kept = old ? old : "";
+  ::setenv("SHELL", script.c_str(), 1);
+  Run(std::string("{ALT-u}w{ENTER}") + c.keys + "{ALT-u}w{ENTER}{SNAP}{ALT-e}e");
+  if (old) ::setenv("SHELL", kept.c_str(), 1); else ::unsetenv("SHELL");
+
+  ASSERT_TRUE(fs::is_regular_file(inst_.Dir() / "codata32.reg")) << c.name;
+  const auto boxes = Boxes();
+  ASSERT_EQ(boxes.size(), 3u) << c.name;
+  EXPECT_EQ(boxes[1].title, c.title) << c.name;
+  EXPECT_EQ(boxes[1].text.rfind("An error number ", 0), 0u) << c.name << ": " << boxes[1].text;
+  EXPECT_EQ(boxes[1].flags, 16) << c.name;
+  const common::ControlRecord control = inst_.Control();
+  EXPECT_EQ(control.menuChoice, 3) << c.name;  // Edit > Employee, written from the buffer
+  EXPECT_EQ(control.dataDrive, "C:") << c.name;
+  EXPECT_EQ(control.dataDirectory, common::FieldText("\\PAY\\", 25)) << c.name;
+  EXPECT_TRUE(harness::Contains(System().Backend().Snapshots().at(0), "Data = C:\\PAY ")) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ControlWriteFailure,
+    ::testing::Values(ControlWriteFailureCase{"DataDrive", "{ALT-u}cd{ENTER}{ENTER}", "Set Data Disk"},
+                      ControlWriteFailureCase{"DataDirectory", "{ALT-u}sother{ENTER}{ENTER}", "Set Data Directory"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 TEST_F(Utilities, ADirectoryOfTwentyThreeLettersFillsTheField) {
   const std::string name = "ABCDEFGHIJKLMNOPQRSTUVW";
   fs::create_directories(Drive('c') / name);
@@ -497,6 +637,43 @@ TEST_F(Utilities, AboutAndSupportBoxesShowTheirTextsAndClose) {
   }
   EXPECT_FALSE(harness::Contains(shots[2], "Telephone Support"));
   EXPECT_TRUE(harness::Contains(shots[2], "Dorvi Payroll System V 3.2"));
+}
+
+// Each box centred (its top-left corner at row 4 and the column given), and closed by its OK
+// (Enter) or by its control box (a click on the "[■]" right of that corner).
+struct BoxCase {
+  const char* name;
+  const char* open;
+  int left;
+  const char* caption;
+  std::vector<const char*> lines;
+};
+
+TEST_F(Utilities, TheBoxesStandCentredAndCloseByOkOrTheControlBox) {
+  const BoxCase boxes[] = {
+      {"About", "{ALT-h}a", 9, " About Dorvi  ", {"Dorvi Version 3.2", "OK"}},
+      {"Support", "{ALT-h}t", 10, " Telephone Support ",
+       {"LIMITED telephone support on a strictly", "YOU CALL US BASIS is provided FREE.",
+        "FULL support including return calls as required", "is available on the basis of an annual agreement",
+        "or fee per enquiry.", "OK"}},
+  };
+  for (const BoxCase& box : boxes) {
+    const std::string click = "{CLICK 4," + std::to_string(box.left + 2) + "}";
+    for (const std::string& close : {std::string("{ENTER}"), click}) {
+      const std::string what = std::string(box.name) + " " + close;
+      const ChainResult result = Run(std::string(box.open) + "{SNAP}" + close + "{SNAP}");
+      EXPECT_TRUE(result.waitingForInput) << what;
+      const auto& shots = System().Backend().Snapshots();
+      ASSERT_EQ(shots.size(), 2u) << what;
+      const std::string row4 = shots[0].substr(4 * 81, 80);
+      EXPECT_EQ(row4[box.left - 1], ' ') << what << "\n" << row4;
+      EXPECT_NE(row4[box.left], ' ') << what << "\n" << row4;
+      EXPECT_TRUE(harness::Contains(row4, box.caption)) << what << "\n" << row4;
+      for (const char* line : box.lines) EXPECT_TRUE(harness::Contains(shots[0], line)) << what << ": " << line;
+      EXPECT_FALSE(harness::Contains(shots[1], box.caption)) << what;
+      EXPECT_TRUE(harness::Contains(shots[1], "Data = C:\\PAY")) << what;
+    }
+  }
 }
 
 TEST_F(Utilities, WindowToDosRunsTheUsersShellAndComesBack) {

@@ -1,7 +1,11 @@
 // The DOS window in a real terminal: the user's shell gets the terminal and gives it back.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -18,6 +22,11 @@ TEST_F(WindowToDosTerminal, TheShellRunsAndExitBringsTheMainWindowBack) {
   tmux.Text("w");
   ASSERT_TRUE(tmux.WaitFor("To return to Dorvi type EXIT at the system prompt.")) << tmux.Screen();
   tmux.Keys({"Enter"});
+  // Ctrl+C at the shell interrupts what the shell runs, never the system waiting below it.
+  tmux.Text("echo sleeping-$((2*3)); sleep 30");
+  tmux.Keys({"Enter"});
+  ASSERT_TRUE(tmux.WaitFor("sleeping-6")) << tmux.Screen();
+  tmux.Keys({"C-c"});
   tmux.Text("echo shell-$((6*7))");
   tmux.Keys({"Enter"});
   ASSERT_TRUE(tmux.WaitFor("shell-42")) << tmux.Screen();
@@ -27,6 +36,38 @@ TEST_F(WindowToDosTerminal, TheShellRunsAndExitBringsTheMainWindowBack) {
   tmux.Keys({"Enter"});
   ASSERT_TRUE(tmux.WaitFor("Dorvi Payroll System V 3.2")) << tmux.Screen();
   EXPECT_TRUE(tmux.WaitFor("Data = C:\\PAY")) << tmux.Screen();
+  EXPECT_FALSE(tmux.Dead());
+}
+
+// A shell without job control shares the system's process group, so Ctrl+C reaches the system
+// too: it must outlive it. The script is tmux's shell as well (the server takes $SHELL), and
+// there only runs the command it is given.
+TEST_F(WindowToDosTerminal, CtrlCThatReachesTheSystemLeavesItRunning) {
+  const std::filesystem::path script =
+      std::filesystem::temp_directory_path() / ("dorvi-dosw-intr-" + std::to_string(::getpid()) + ".sh");
+  struct Removed {
+    std::filesystem::path path;
+    ~Removed() { std::filesystem::remove(path); }
+  } removed{script};
+  std::ofstream(script) << "#!/bin/sh\n"
+                           "if [ \"$1\" = -c ]; then exec /bin/sh -c \"exec $2\"; fi\n"
+                           "echo waiting-$((2+3))\n"
+                           "exec sleep 30\n";
+  std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+  const char* old = std::getenv("SHELL");
+  const std::string kept = old ? old : "";
+  ::setenv("SHELL", script.c_str(), 1);
+  const testing::AssertionResult started = StartInitialised("dosi", {"dorvi32", "dv32_IN"}, "");
+  if (old) ::setenv("SHELL", kept.c_str(), 1); else ::unsetenv("SHELL");
+  ASSERT_TRUE(started);
+  harness::Tmux& tmux = Terminal();
+  tmux.Keys({"M-u"});
+  tmux.Text("w");
+  ASSERT_TRUE(tmux.WaitFor("To return to Dorvi type EXIT at the system prompt.")) << tmux.Screen();
+  tmux.Keys({"Enter"});
+  ASSERT_TRUE(tmux.WaitFor("waiting-5")) << tmux.Screen();
+  tmux.Keys({"C-c"});
+  ASSERT_TRUE(tmux.WaitFor("Dorvi Payroll System V 3.2")) << tmux.Screen();
   EXPECT_FALSE(tmux.Dead());
 }
 

@@ -71,10 +71,7 @@ TEST_F(TerminalTest, RunCommandShowsTheDateQuestionThenTheMainWindowAndAltUOpens
   // Esc closes the menu; Quit > Exit Dorvi ends the run and puts the true date back.
   tmux_->Keys({"Escape"});
   std::this_thread::sleep_for(200ms);
-  tmux_->Keys({"M-q"});
-  ASSERT_TRUE(tmux_->WaitFor("Exit Dorvi")) << tmux_->Screen();
-  tmux_->Text("e");
-  ASSERT_TRUE(tmux_->WaitDead()) << tmux_->Screen();
+  ASSERT_TRUE(tmux_->ExitDorvi());
   EXPECT_FALSE(fs::exists(RunDir() / "dosdate"));
   // The installation the run command made on first use.
   EXPECT_TRUE(fs::is_regular_file(RunDir() / "ports" / "lpt1"));
@@ -113,10 +110,7 @@ TEST_F(TerminalTest, InitializeFilesChainsToDv32InAndBackAndASecondStartIsRefuse
   const Ran third = RunToEnd({(RunDir() / "dorvi32").string()}, RunDir());
   EXPECT_EQ(third.status, 1) << third.out;
 
-  tmux_->Keys({"M-q"});
-  ASSERT_TRUE(tmux_->WaitFor("Exit Dorvi")) << tmux_->Screen();
-  tmux_->Text("e");
-  ASSERT_TRUE(tmux_->WaitDead()) << tmux_->Screen();
+  ASSERT_TRUE(tmux_->ExitDorvi());
   EXPECT_FALSE(fs::exists(RunDir() / "dosdate"));
 }
 
