@@ -52,6 +52,8 @@ TEST_F(PathsTest, RefusesNamesDosCouldNotHold) {
       "C:\\PAY\\ee\tfile",
       "C:\\PAY\\ee\x1b" "file",
       "C:\\PAY\\eefile\r\n",
+      "C::\\PAY\\eefile",  // a colon after the drive's
+      "C:\\PAY\\ee:file",
   };
   for (const std::string& c : cases) {
     EXPECT_EQ(ErrorOf([&] { Dos().HostPath(c); }), dos::kBadFileName) << c;
