@@ -192,9 +192,9 @@ void AgeYearFiles(Shell& shell) {
   dos.CloseAll();
 }
 
-void HandToReports(Shell& shell) {
+void HandToReports(Shell& shell, const char* title) {
   PostMenuChoice(shell, 64);
-  StartProgram(shell, "dv32_PRN.exe", true, kAgeMonthTitle);
+  StartProgram(shell, "dv32_PRN.exe", true, title);
 }
 
 // The validity test of an aged set: record 1 of its employee file begins "01". A file that is
@@ -250,7 +250,7 @@ void AgeMonth(Shell& shell, int askFlag) {
       ShowAgeingError(shell, error, kAgeMonthTitle);
       return;
     }
-    HandToReports(shell);
+    HandToReports(shell, kAgeMonthTitle);
     return;
   }
   AgeMonthFiles(shell);
@@ -273,7 +273,7 @@ void AgeYear(Shell& shell) {
     ShowAgeingError(shell, error, kAgeYearTitle);
     return;
   }
-  HandToReports(shell);
+  HandToReports(shell, kAgeYearTitle);
 }
 
 void UnAgeMonth(Shell& shell, int askFlag) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -16,6 +17,7 @@
 #include "common/records.h"
 #include "common/text.h"
 #include "platform/forms/forms.h"
+#include "screens/not_available.h"
 #include "tests/kit/harness.h"
 
 namespace {
@@ -263,6 +265,20 @@ TEST_F(Utilities, AgeYearAgesBothAndUnAgeYearGoesOnWithoutAMonthCopy) {
   EXPECT_TRUE(unaged.at("coytddat") == before.at("coytddat")) << "coytddat";
   EXPECT_EQ(unaged.count("eeytdold"), 0u);
   EXPECT_EQ(unaged.count("eemtdold"), 0u);
+}
+
+// Without the reports program the aged files stand and the "not available" box carries the
+// title of the routine that ran.
+TEST_F(Utilities, AgeingWithoutTheReportsProgramSaysSoUnderItsOwnTitle) {
+  fs::remove(inst_.Dir() / "dv32_PRN");
+  for (const auto& [keys, title] : {std::pair{"{ALT-a}my{ENTER}{ENTER}", "Age End of Month"},
+                                    std::pair{"{ALT-a}yy{ENTER}{ENTER}", "Age End of Year"}}) {
+    SCOPED_TRACE(title);
+    Run(keys);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].title, title);
+    EXPECT_EQ(Boxes()[0].text, screens::kNotAvailableText);
+  }
 }
 
 TEST_F(Utilities, AgeingThatCannotWriteChangesNoFileAndStartsNothing) {
