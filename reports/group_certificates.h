@@ -63,8 +63,8 @@ struct DeductionPayee {
 DeductionPayee ChooseDeductionPayee(const common::EmployeeRecord& employee, const common::TotalsRecord& ytd,
                                     std::int32_t deductionsTotal);
 
-// The tax in words of line 29: the five word texts and the two cent digits. A tax of
-// 1,000,000 or more leaves all six empty (the boxes have no room for its digits).
+// The tax in words of line 29, its five columns: four word texts and the two cent digits. A
+// tax of 1,000,000 or more leaves all five empty (the boxes have no room for its digits).
 struct TaxInWords {
   std::string thousands;  // the hundred-thousands mark followed by the thousands word
   std::string hundreds;
