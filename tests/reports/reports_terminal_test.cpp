@@ -60,10 +60,7 @@ TEST_F(ReportsTerminal, CoinageFromTheMenuPrintedAndBackAtTheMenu) {
       << printed;
   EXPECT_NE(printed.find("Total Net Pay = $ 422.25 and Total Coinage = $ 422.25\r\n"), std::string::npos) << printed;
 
-  tmux.Keys({"M-q"});
-  ASSERT_TRUE(tmux.WaitFor("Exit Dorvi")) << tmux.Screen();
-  tmux.Text("e");
-  ASSERT_TRUE(tmux.WaitDead()) << tmux.Screen();
+  ASSERT_TRUE(tmux.ExitDorvi());
 }
 
 }  // namespace
