@@ -684,10 +684,8 @@ TEST(PayPeriod, TheReconciliationAfterTheFirstWeekHasEqualEmployeeAndCompanyColu
     if (words[n - 4].find('.') == std::string::npos) continue;
     ++amountLines;
     SCOPED_TRACE(line);
-    if (line.find("Absent") == std::string::npos) {
-      EXPECT_EQ(words[n - 4], words[n - 3]);
-      EXPECT_EQ(words[n - 2], words[n - 1]);
-    }
+    EXPECT_EQ(words[n - 4], words[n - 3]);
+    EXPECT_EQ(words[n - 2], words[n - 1]);
     EXPECT_EQ(words[n - 4], words[n - 2]) << "one period into empty totals: the month is the year";
   }
   EXPECT_EQ(amountLines, 30) << printed;
