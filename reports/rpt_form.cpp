@@ -69,7 +69,6 @@ void RptForm::Form_Load() {
 }
 
 void RptForm::OpenReportFiles() {
-  forms::Engine& engine = run_.sys.forms;
   dos::Dos& dos = run_.sys.dos;
   // ReportLoadError: Retry runs the failed step again; Cancel closes all files and ends the
   // loading, and the form opens with what was set so far.
@@ -79,16 +78,7 @@ void RptForm::OpenReportFiles() {
         body();
         return true;
       } catch (const dos::DosError& error) {
-        engine.screen.MousePointer = forms::kArrow;
-        const forms::Answer answer =
-            engine.MsgBox("There has been a DOS error number " + ErrorNumberText(error.Number()) + ".",
-                          forms::kRetryCancel, "Error Report");
-        if (answer == forms::Answer::Retry) {
-          engine.screen.MousePointer = forms::kHourglass;
-          continue;
-        }
-        dos.CloseAll();
-        engine.screen.MousePointer = forms::kArrow;
+        if (ReportLoadError(error.Number()) == OnError::kRetry) continue;
         return false;
       }
     }
@@ -141,7 +131,6 @@ void RptForm::OpenReportFiles() {
 }
 
 void RptForm::BuildReport() {
-  forms::Engine& engine = run_.sys.forms;
   for (;;) {
     // A retry builds from the top of an empty list, so no line of the failed attempt stays.
     lstRpt.Clear();
@@ -154,17 +143,7 @@ void RptForm::BuildReport() {
       }
       return;
     } catch (const dos::DosError& error) {
-      // BuildReportError.
-      engine.screen.MousePointer = forms::kArrow;
-      const std::string text = screens::IsPrinterError(error.Number())
-                                   ? std::string(screens::kPrinterProblemText)
-                                   : "There has been a DOS " + ErrorNumberText(error.Number()) + " error.";
-      if (engine.MsgBox(text, forms::kRetryCancel, "Create Report") == forms::Answer::Retry) {
-        engine.screen.MousePointer = forms::kHourglass;
-        continue;
-      }
-      run_.sys.dos.CloseAll();
-      engine.screen.MousePointer = forms::kArrow;
+      if (BuildReportError(error.Number()) == OnError::kRetry) continue;
       return;
     }
   }
@@ -181,15 +160,14 @@ void RptForm::PrintReportList() {
     try {
       body();
     } catch (const dos::DosError& error) {
-      if (!screens::IsPrinterError(error.Number())) return;
-      engine.screen.MousePointer = forms::kArrow;
-      if (engine.MsgBox(screens::kPrinterProblemText, forms::kRetryCancel, "Print Report") == forms::Answer::Retry) {
-        engine.screen.MousePointer = forms::kHourglass;
-        throw RestartPrinting{};
+      switch (ReportPrintError(error.Number())) {
+        case OnError::kSkip:
+          return;
+        case OnError::kRetry:
+          throw RestartPrinting{};
+        case OnError::kCancel:
+          throw CancelPrinting{};
       }
-      run_.sys.dos.CloseAll();
-      engine.screen.MousePointer = forms::kArrow;
-      throw CancelPrinting{};
     }
   };
   const std::string tradingName = common::TrimBlanks(employer.tradingName);
@@ -235,6 +213,34 @@ void RptForm::PrintReportList() {
 void RptForm::cmdExit_Click() {
   run_.sys.dos.CloseAll();
   Unload();
+}
+
+RptForm::OnError RptForm::AskRetryOrCancel(const std::string& text, const char* title) {
+  forms::Engine& engine = run_.sys.forms;
+  engine.screen.MousePointer = forms::kArrow;
+  if (engine.MsgBox(text, forms::kRetryCancel, title) == forms::Answer::Retry) {
+    engine.screen.MousePointer = forms::kHourglass;
+    return OnError::kRetry;
+  }
+  run_.sys.dos.CloseAll();
+  engine.screen.MousePointer = forms::kArrow;
+  return OnError::kCancel;
+}
+
+RptForm::OnError RptForm::ReportLoadError(int errorNumber) {
+  return AskRetryOrCancel("There has been a DOS error number " + ErrorNumberText(errorNumber) + ".", "Error Report");
+}
+
+RptForm::OnError RptForm::BuildReportError(int errorNumber) {
+  return AskRetryOrCancel(screens::IsPrinterError(errorNumber)
+                              ? std::string(screens::kPrinterProblemText)
+                              : "There has been a DOS " + ErrorNumberText(errorNumber) + " error.",
+                          "Create Report");
+}
+
+RptForm::OnError RptForm::ReportPrintError(int errorNumber) {
+  if (!screens::IsPrinterError(errorNumber)) return OnError::kSkip;
+  return AskRetryOrCancel(screens::kPrinterProblemText, "Print Report");
 }
 
 }  // namespace reports

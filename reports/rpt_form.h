@@ -5,6 +5,7 @@
 // returns to the start-up.
 
 #include <cstdint>
+#include <string>
 
 #include "common/records.h"
 #include "platform/forms/forms.h"
@@ -38,7 +39,16 @@ class RptForm : public forms::Form {
   void PrintReportList();
   void cmdExit_Click();
 
+  // The answers of the error handlers to error n: Retry or Cancel from their message box
+  // (Cancel has closed all files), or Skip, without a message, for an error of a print step
+  // that is not a printer error.
+  enum class OnError { kRetry, kCancel, kSkip };
+  OnError ReportLoadError(int errorNumber);
+  OnError BuildReportError(int errorNumber);
+  OnError ReportPrintError(int errorNumber);
+
  private:
+  OnError AskRetryOrCancel(const std::string& text, const char* title);
   ReportsRun& run_;
 };
 

@@ -10,6 +10,8 @@
 
 #include "common/records.h"
 #include "common/text.h"
+#include "platform/dos/dos.h"
+#include "platform/dos/dos_error.h"
 #include "platform/help/help.h"
 #include "reports/printed_headings.h"
 #include "reports/reports_run.h"
@@ -305,6 +307,79 @@ TEST_F(ReportScreenTest, AMissingDataDirectoryIsALoadErrorAndCancelOpensAnEmptyS
     }
     EXPECT_TRUE(b.lines.empty());
     EXPECT_EQ(b.caption, "Report Form");
+  }
+}
+
+TEST_F(ReportScreenTest, EachErrorHandlerAnswersByTheErrorNumber) {
+  using OnError = reports::RptForm::OnError;
+  constexpr const char* kPrinter = "There is a problem with the printer.";
+  enum Handler { kLoad, kBuild, kPrint };
+  struct Case {
+    Handler handler;
+    int number;
+    const char* key;    // the answer to the box
+    const char* text;   // nullptr: no box
+    const char* title;
+    OnError answer;
+  } cases[] = {
+      // Loading: one message whatever the number.
+      {kLoad, 76, "r", "There has been a DOS error number 76.", "Error Report", OnError::kRetry},
+      {kLoad, 68, "c", "There has been a DOS error number 68.", "Error Report", OnError::kCancel},
+      // Building: the printer's message for its five numbers, the number for any other.
+      {kBuild, 5, "r", "There has been a DOS 5 error.", "Create Report", OnError::kRetry},
+      {kBuild, 11, "c", "There has been a DOS 11 error.", "Create Report", OnError::kCancel},
+      {kBuild, 24, "c", kPrinter, "Create Report", OnError::kCancel},
+      {kBuild, 25, "r", kPrinter, "Create Report", OnError::kRetry},
+      {kBuild, 27, "c", kPrinter, "Create Report", OnError::kCancel},
+      {kBuild, 57, "c", kPrinter, "Create Report", OnError::kCancel},
+      {kBuild, 68, "c", kPrinter, "Create Report", OnError::kCancel},
+      // Printing: the five printer numbers ask; any other skips the step without a message.
+      {kPrint, 24, "r", kPrinter, "Print Report", OnError::kRetry},
+      {kPrint, 25, "c", kPrinter, "Print Report", OnError::kCancel},
+      {kPrint, 27, "r", kPrinter, "Print Report", OnError::kRetry},
+      {kPrint, 57, "c", kPrinter, "Print Report", OnError::kCancel},
+      {kPrint, 68, "r", kPrinter, "Print Report", OnError::kRetry},
+      {kPrint, 5, "", nullptr, "", OnError::kSkip},
+      {kPrint, 52, "", nullptr, "", OnError::kSkip},
+      {kPrint, 61, "", nullptr, "", OnError::kSkip},
+  };
+  for (const Case& c : cases) {
+    const std::string label = std::to_string(c.handler) + "/" + std::to_string(c.number);
+    term::HeadlessSystem::Options o;
+    o.programDir = fx.dir;
+    o.keys = c.key;
+    term::HeadlessSystem system(o);
+    system.Run([&](platform::System& sys) {
+      reports::ReportsRun run(sys);
+      ReportsFixture::Prepare(run, reports::kAnniversaries);
+      reports::RptForm& form = run.rptForm.Get();
+      const int eefile = form.files.employees;
+      sys.forms.screen.MousePointer = forms::kHourglass;
+      const OnError answer = c.handler == kLoad    ? form.ReportLoadError(c.number)
+                             : c.handler == kBuild ? form.BuildReportError(c.number)
+                                                   : form.ReportPrintError(c.number);
+      EXPECT_EQ(answer, c.answer) << label;
+      // Retry goes on under the hourglass; Cancel has closed every file; a skip changes nothing.
+      EXPECT_EQ(sys.forms.screen.MousePointer(), answer == OnError::kCancel ? forms::kArrow : forms::kHourglass)
+          << label;
+      bool open = true;
+      try {
+        sys.dos.File(eefile);
+      } catch (const dos::DosError&) {
+        open = false;
+      }
+      EXPECT_EQ(open, answer != OnError::kCancel) << label;
+      run.rptForm.Unload();
+    });
+    const std::vector<term::LogEntry> boxes = system.MessageBoxes();
+    if (c.text == nullptr) {
+      EXPECT_TRUE(boxes.empty()) << label;
+      continue;
+    }
+    ASSERT_EQ(boxes.size(), 1u) << label;
+    EXPECT_EQ(boxes[0].text, c.text) << label;
+    EXPECT_EQ(boxes[0].title, c.title) << label;
+    EXPECT_EQ(boxes[0].flags, 5) << label;  // Retry and Cancel, no icon
   }
 }
 

@@ -182,7 +182,11 @@ TEST_F(ReportsStartTest, Code64ShowsTwoReportsAndWritesNoControlRecordBetween) {
   fx.HandOver(64);
   const Probe p = RunProbe(fx, "{SNAP}{ALT-e}{SNAP}{ALT-e}", [](reports::ReportsRun& run) { reports::StartReports(run); });
   EXPECT_EQ(p.result.outcome, term::RunResult::Outcome::Returned);
+  ASSERT_EQ(p.snapshots.size(), 2u);
   EXPECT_EQ(CountOf(p.snapshots, kReportButtons), 2);
+  // The birthdays first, then a new report screen with the anniversaries.
+  EXPECT_TRUE(Contains(p.snapshots[0], "Employee Birthdays")) << p.snapshots[0];
+  EXPECT_TRUE(Contains(p.snapshots[1], "Employment Anniversaries")) << p.snapshots[1];
   EXPECT_EQ(p.reportCode, reports::kAnniversaries);
   // Only the hand-over wrote the control record: its code is still 64 when the two reports
   // are done.
@@ -279,6 +283,19 @@ TEST_F(ReportsStartTest, AnEmptyPickOnTheGroupListGivesAllEmployees) {
   EXPECT_EQ(p.selection.groupCode, "ALL");
   EXPECT_EQ(p.selection.firstEmployee, 0);
   EXPECT_EQ(p.selection.lastEmployee, 0);
+}
+
+TEST_F(ReportsStartTest, TheGroupListOpensNoFile) {
+  // Without a data directory any opening would end the program with its error.
+  fs::remove_all(fx.data);
+  const Probe p = RunProbe(fx, "{SNAP}{ALT-c}", [](reports::ReportsRun& run) {
+    run.reportCode = reports::kCoinageList;
+    reports::ListPayGroupsForPrint(run);
+  });
+  EXPECT_EQ(p.result.outcome, term::RunResult::Outcome::Returned);
+  ASSERT_EQ(p.snapshots.size(), 1u);
+  EXPECT_TRUE(Contains(p.snapshots[0], "Monthly Pays")) << p.snapshots[0];
+  EXPECT_TRUE(p.boxes.empty());
 }
 
 TEST_F(ReportsStartTest, MonthlyPaysOnTheCoinageListOpensTheMonthlyReport) {
