@@ -10,6 +10,7 @@
 
 #include "common/records.h"
 #include "tests/editors/editor_test_util.h"
+#include "tests/kit/harness.h"
 
 namespace {
 
@@ -319,17 +320,7 @@ TEST(TaxScalePrint, ImageHasTheFormsHeight) {
   const term::RunResult result = f.Start("dv32_ATE", 31, "{ALT-t}{ALT-n}{ALT-t}{ALT-e}");
   ASSERT_EQ(result.outcome, Outcome::Chained) << result.errorText;
   const std::string printed = f.PrinterOutput();
-  std::vector<std::string> lines;
-  std::size_t at = 0;
-  while (at < printed.size()) {
-    std::size_t end = printed.find("\r\n", at);
-    if (end == std::string::npos) {
-      lines.push_back(printed.substr(at));
-      break;
-    }
-    lines.push_back(printed.substr(at, end - at));
-    at = end + 2;
-  }
+  const std::vector<std::string> lines = harness::PrintedLines(printed);
   // Two jobs: 16 lines, a form feed starting line 17, then 22 lines and a form feed.
   ASSERT_EQ(lines.size(), 16u + 22u + 1u) << printed;
   for (std::size_t i = 0; i < lines.size() - 1; ++i) {

@@ -6,8 +6,8 @@
 
 #include <ostream>
 #include <string>
-#include <string_view>
 
+#include "editors/shared/editor_start.h"
 #include "tests/editors_data/data_fixture.h"
 
 namespace {
@@ -24,14 +24,8 @@ struct ControlCase {
 
 void PrintTo(const ControlCase& c, std::ostream* os) { *os << c.name; }
 
-const forms::Control* ControlNamed(const forms::Form& form, std::string_view name) {
-  for (const forms::Control* c : form.AllControls())
-    if (c->Name() == name) return c;
-  return nullptr;
-}
-
-void ExpectPlace(const forms::Form& form, const ControlCase& c) {
-  const forms::Control* control = ControlNamed(form, c.name);
+void ExpectPlace(forms::Form& form, const ControlCase& c) {
+  const forms::Control* control = editors::FindControl(form, c.name);
   ASSERT_NE(control, nullptr) << c.name;
   EXPECT_EQ(control->Left(), c.left);
   EXPECT_EQ(control->Top(), c.top);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "editors/shared/editor_start.h"
 #include "platform/help/help.h"
 #include "tests/editors_totals/totals_test_util.h"
 
@@ -95,9 +96,7 @@ TEST(TotalsForms, ButtonsAndListInTheirPlaces) {
     for (const forms::Control* c : form.AllControls()) buttons += c->Kind() == forms::ControlKind::CommandButton;
     EXPECT_EQ(buttons, m.employer ? 3 : 6) << m.name;
     for (const Place& p : m.employer ? employer : employee) {
-      const forms::Control* button = nullptr;
-      for (const forms::Control* c : form.AllControls())
-        if (c->Name() == p.name) button = c;
+      const forms::Control* button = editors::FindControl(form, p.name);
       ASSERT_NE(button, nullptr) << m.name << " " << p.name;
       EXPECT_EQ(button->Left(), 66) << m.name << " " << p.name;
       EXPECT_EQ(button->Top(), p.top) << m.name << " " << p.name;

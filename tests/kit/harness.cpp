@@ -1,6 +1,7 @@
 #include "tests/kit/harness.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -226,6 +227,36 @@ std::string NameOf(std::string_view text) {
     if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) name += c;
   }
   return name.empty() ? "empty" : name;
+}
+
+ScopedEnv::ScopedEnv(std::string name, const std::string& value) : name_(std::move(name)) {
+  if (const char* old = std::getenv(name_.c_str())) {
+    had_ = true;
+    old_ = old;
+  }
+  ::setenv(name_.c_str(), value.c_str(), 1);
+}
+
+ScopedEnv::~ScopedEnv() {
+  if (had_) {
+    ::setenv(name_.c_str(), old_.c_str(), 1);
+  } else {
+    ::unsetenv(name_.c_str());
+  }
+}
+
+std::vector<std::string> PrintedLines(std::string_view bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = bytes.find("\r\n", start);
+    if (end == std::string_view::npos) {
+      if (start < bytes.size()) lines.emplace_back(bytes.substr(start));
+      return lines;
+    }
+    lines.emplace_back(bytes.substr(start, end - start));
+    start = end + 2;
+  }
 }
 
 const std::vector<DataFileSize>& InitialisedFileSizes() {

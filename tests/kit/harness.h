@@ -125,6 +125,23 @@ bool Contains(std::string_view text, std::string_view part);
 std::string Tabs(int n);
 // A test name from a text: its letters and digits ("empty" when it has none).
 std::string NameOf(std::string_view text);
+// Each line of printed bytes with CR LF taken off (a trailing FF kept where it stands; a last
+// piece without CR LF is a line too).
+std::vector<std::string> PrintedLines(std::string_view bytes);
+
+// An environment variable set for the object's lifetime, then as it was (unset when it was).
+class ScopedEnv {
+ public:
+  ScopedEnv(std::string name, const std::string& value);
+  ~ScopedEnv();
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  std::string name_;
+  bool had_ = false;
+  std::string old_;
+};
 
 // Record n (from 1) of a data file of a data directory, read and written with its layout.
 template <class R>

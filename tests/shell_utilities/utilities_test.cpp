@@ -4,14 +4,13 @@
 
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <utility>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "common/records.h"
@@ -575,11 +574,10 @@ TEST_P(ControlWriteFailure, KeepsTheOldLocationForTheNextCode) {
                            "if [ -d codata32.reg ]; then rmdir codata32.reg; mv codata32.kept codata32.reg;\n"
                            "else mv codata32.reg codata32.kept; mkdir codata32.reg; fi\n";
   fs::permissions(script, fs::perms::owner_all);
-  const char* old = std::getenv("SHELL");
-  const std::string kept = old ? old : "";
-  ::setenv("SHELL", script.c_str(), 1);
-  Run(std::string("{ALT-u}w{ENTER}") + c.keys + "{ALT-u}w{ENTER}{SNAP}{ALT-e}e");
-  if (old) ::setenv("SHELL", kept.c_str(), 1); else ::unsetenv("SHELL");
+  {
+    const harness::ScopedEnv shell("SHELL", script.string());
+    Run(std::string("{ALT-u}w{ENTER}") + c.keys + "{ALT-u}w{ENTER}{SNAP}{ALT-e}e");
+  }
 
   ASSERT_TRUE(fs::is_regular_file(inst_.Dir() / "codata32.reg")) << c.name;
   const auto boxes = Boxes();
@@ -700,11 +698,10 @@ TEST_F(Utilities, WindowToDosRunsTheUsersShellAndComesBack) {
   fs::permissions(script, fs::perms::owner_all);
   const common::ControlRecord control = inst_.Control();
   const std::string date = inst_.HeldDate();
-  const char* old = std::getenv("SHELL");
-  const std::string kept = old ? old : "";
-  ::setenv("SHELL", script.c_str(), 1);
-  const ChainResult result = Run("{ALT-u}w{ENTER}{SNAP}");
-  if (old) ::setenv("SHELL", kept.c_str(), 1); else ::unsetenv("SHELL");
+  const ChainResult result = [&] {
+    const harness::ScopedEnv shell("SHELL", script.string());
+    return Run("{ALT-u}w{ENTER}{SNAP}");
+  }();
 
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(Boxes()[0].text, std::string("                *** IMPORTANT ***") + kCr + kCr +

@@ -3,12 +3,12 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include "tests/kit/harness.h"
 #include "tests/kit/terminal_fixture.h"
 
 namespace {
@@ -54,12 +54,11 @@ TEST_F(WindowToDosTerminal, CtrlCThatReachesTheSystemLeavesItRunning) {
                            "echo waiting-$((2+3))\n"
                            "exec sleep 30\n";
   std::filesystem::permissions(script, std::filesystem::perms::owner_all);
-  const char* old = std::getenv("SHELL");
-  const std::string kept = old ? old : "";
-  ::setenv("SHELL", script.c_str(), 1);
-  const testing::AssertionResult started = StartInitialised("dosi", {"dorvi32", "dv32_IN"}, "");
-  if (old) ::setenv("SHELL", kept.c_str(), 1); else ::unsetenv("SHELL");
-  ASSERT_TRUE(started);
+  {
+    // Only while tmux starts: the server and the run it starts take it from there.
+    const harness::ScopedEnv shell("SHELL", script.string());
+    ASSERT_TRUE(StartInitialised("dosi", {"dorvi32", "dv32_IN"}, ""));
+  }
   harness::Tmux& tmux = Terminal();
   tmux.Keys({"M-u"});
   tmux.Text("w");

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -653,8 +655,6 @@ TEST(PayPeriod, TheNextWeekWithLeaveProcessesTheWeeklyGroupAndItsUndoKeepsTheFir
   EXPECT_EQ(inst.HeldDate(), "");
 }
 
-}  // namespace
-
 // Age > Reconcile Accounts after the first week was processed into empty totals: on every line
 // the employees' sums equal the company's totals, month and year alike; printed, Exit, Quit.
 TEST(PayPeriod, TheReconciliationAfterTheFirstWeekHasEqualEmployeeAndCompanyColumns) {
@@ -666,19 +666,11 @@ TEST(PayPeriod, TheReconciliationAfterTheFirstWeekHasEqualEmployeeAndCompanyColu
   ASSERT_EQ(chain.Last().outcome, Outcome::Ended) << chain.Last().errorText;
 
   const std::string printed = FileBytes(inst.Dir() / "ports" / "lpt1");
-  std::vector<std::string> lines;
-  for (std::size_t at = 0, end; (end = printed.find("\r\n", at)) != std::string::npos; at = end + 2) {
-    lines.push_back(printed.substr(at, end - at));
-  }
   // Each amount line ends with four figures: employee and company month, employee and company year.
   int amountLines = 0;
-  for (const std::string& line : lines) {
-    std::vector<std::string> words;
-    for (std::size_t at = 0; (at = line.find_first_not_of(' ', at)) != std::string::npos;) {
-      const std::size_t end = std::min(line.find(' ', at), line.size());
-      words.push_back(line.substr(at, end - at));
-      at = end;
-    }
+  for (const std::string& line : harness::PrintedLines(printed)) {
+    std::istringstream in(line);
+    const std::vector<std::string> words{std::istream_iterator<std::string>(in), {}};
     if (words.size() < 5 || words.back().find('.') == std::string::npos) continue;
     const auto n = words.size();
     if (words[n - 4].find('.') == std::string::npos) continue;
@@ -694,3 +686,5 @@ TEST(PayPeriod, TheReconciliationAfterTheFirstWeekHasEqualEmployeeAndCompanyColu
       << printed;
   EXPECT_TRUE(Contains(printed, "Employee totals are for 2 Employees")) << printed;
 }
+
+}  // namespace
