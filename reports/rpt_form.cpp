@@ -216,14 +216,8 @@ void RptForm::cmdExit_Click() {
 }
 
 RptForm::OnError RptForm::AskRetryOrCancel(const std::string& text, const char* title) {
-  forms::Engine& engine = run_.sys.forms;
-  engine.screen.MousePointer = forms::kArrow;
-  if (engine.MsgBox(text, forms::kRetryCancel, title) == forms::Answer::Retry) {
-    engine.screen.MousePointer = forms::kHourglass;
-    return OnError::kRetry;
-  }
+  if (screens::AskRetry(run_.sys, text, title)) return OnError::kRetry;
   run_.sys.dos.CloseAll();
-  engine.screen.MousePointer = forms::kArrow;
   return OnError::kCancel;
 }
 

@@ -18,6 +18,13 @@ bool IsPrinterError(int errorNumber) {
   }
 }
 
+bool AskRetry(platform::System& sys, std::string_view text, std::string_view title) {
+  sys.forms.screen.MousePointer = forms::kArrow;
+  if (sys.forms.MsgBox(text, forms::kRetryCancel, title) != forms::Answer::Retry) return false;
+  sys.forms.screen.MousePointer = forms::kHourglass;
+  return true;
+}
+
 bool PrinterErrorRetry(platform::System& sys, std::string_view title, const std::function<void()>& job) {
   for (;;) {
     try {
@@ -26,9 +33,7 @@ bool PrinterErrorRetry(platform::System& sys, std::string_view title, const std:
     } catch (const dos::DosError& error) {
       if (!IsPrinterError(error.Number())) throw;
     }
-    sys.forms.screen.MousePointer = forms::kArrow;
-    if (sys.forms.MsgBox(kPrinterProblemText, forms::kRetryCancel, title) != forms::Answer::Retry) return false;
-    sys.forms.screen.MousePointer = forms::kHourglass;
+    if (!AskRetry(sys, kPrinterProblemText, title)) return false;
   }
 }
 

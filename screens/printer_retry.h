@@ -16,6 +16,10 @@ inline constexpr const char* kPrinterProblemText = "There is a problem with the 
 // paper", 57 "Device I/O error", 68 "Device unavailable".
 bool IsPrinterError(int errorNumber);
 
+// The Retry and Cancel question of an error (no icon) under the title: the mouse pointer is
+// the arrow while it asks and the hourglass again after Retry. True for Retry.
+bool AskRetry(platform::System& sys, std::string_view text, std::string_view title);
+
 // Runs job until it succeeds (true) or the user answers Cancel to the printer question
 // (false). Before the question the mouse pointer becomes the arrow; Retry sets the hourglass
 // and runs job again. Other errors pass to the caller.
