@@ -17,6 +17,20 @@ common::Currency AmountFromText(std::string_view text, common::Currency deflt) {
   }
 }
 
+common::Currency SignedAmountFromText(std::string_view text) {
+  const std::string trimmed = common::TrimBlanks(text);
+  const bool bracketed = !trimmed.empty() && trimmed.front() == '(';
+  double value = common::NumberValue(bracketed ? std::string_view(trimmed).substr(1) : std::string_view(trimmed));
+  if (bracketed) value = -value;
+  if (!std::isfinite(value)) return {};
+  try {
+    return common::Currency::From(value);
+  } catch (const dos::DosError& error) {
+    if (error.Number() != dos::kOverflow) throw;
+    return {};
+  }
+}
+
 std::int16_t WholeFromText(std::string_view text, std::int16_t deflt) {
   const double value = common::NumberValue(text);
   if (!(value > 0) || !std::isfinite(value)) return deflt;

@@ -47,6 +47,10 @@ using FieldAccess = std::function<T&(R&)>;
 // large for the field).
 common::Currency AmountFromText(std::string_view text, common::Currency deflt);
 std::int16_t WholeFromText(std::string_view text, std::int16_t deflt);
+// The same for an amount that may be below 0 (a tax coefficient b): the value of the text of
+// either sign, read also as the picture shows a negative value, in brackets ("(0.6702)");
+// 0 when there is no number or it does not fit.
+common::Currency SignedAmountFromText(std::string_view text);
 // The stricter rule of a count that other records are found by or counted with (an award
 // number, a service year, a number of children): the value made whole (nearest, ties to
 // even) when that is at least 1 and fits 16 bits, the default otherwise, so that "0.4" or
@@ -73,6 +77,14 @@ FieldRow<R> AmountBox(BoxPlace place, FieldAccess<R, common::Currency> access, s
     return common::FormatNumber(field_detail::Get(access, r), picture);
   };
   row.readBack = [access, deflt](R& r, const std::string& text) { access(r) = AmountFromText(text, deflt); };
+  return row;
+}
+
+// An amount box whose field may be negative: reads back by SignedAmountFromText.
+template <class R>
+FieldRow<R> SignedAmountBox(BoxPlace place, FieldAccess<R, common::Currency> access, std::string picture) {
+  FieldRow<R> row = AmountBox<R>(std::move(place), access, std::move(picture));
+  row.readBack = [access](R& r, const std::string& text) { access(r) = SignedAmountFromText(text); };
   return row;
 }
 

@@ -9,6 +9,7 @@ namespace editors::ate {
 namespace {
 
 using screens::AmountBox;
+using screens::SignedAmountBox;
 using common::Currency;
 using common::TaxScaleRecord;
 using Row = screens::FieldRow<TaxScaleRecord>;
@@ -74,8 +75,9 @@ screens::FieldTable<TaxScaleRecord> TaxFields() {
                                              "0;(0)"));
     rows.push_back(AmountBox<TaxScaleRecord>({3 * r + 1, 22, r, 10, 3 * r - 2, "a coefficient"},
                                              BracketPart(r - 1, 1), "0.0000;(0.0000)"));
-    rows.push_back(AmountBox<TaxScaleRecord>({3 * r + 2, 40, r, 11, 3 * r - 1, "b coefficient"},
-                                             BracketPart(r - 1, 2), "0.0000;(0.0000)"));
+    // The ATO's coefficient b of a bracket may be negative, and is kept so.
+    rows.push_back(SignedAmountBox<TaxScaleRecord>({3 * r + 2, 40, r, 11, 3 * r - 1, "b coefficient"},
+                                                   BracketPart(r - 1, 2), "0.0000;(0.0000)"));
   }
   for (const MedicareRow& m : kMedicareRows) {
     Currency TaxScaleRecord::*field = m.field;

@@ -234,6 +234,8 @@ std::string ToScale(int n) {
 // From the Next button to the first limit box: Exit, then the first box.
 const std::string kFromNextToFirstBox = "{TAB}{TAB}";
 const std::string kFromPreviousToFirstBox = "{TAB}{TAB}{TAB}";
+// From the Record button (Alt+R leaves the focus there): Previous, Next, Exit, the first box.
+const std::string kFromRecordToFirstBox = Tabs(4);
 
 TEST(TaxScale, ALimitIsShownWholeAndStoredSoWithTheNextChange) {
   EditorFixture f;
@@ -246,7 +248,7 @@ TEST(TaxScale, ALimitIsShownWholeAndStoredSoWithTheNextChange) {
   EXPECT_EQ(stored.substr(2, 8), MoneyBytes(4390000));
 }
 
-TEST(TaxScale, NegativeCoefficientsStoreZero) {
+TEST(TaxScale, ANegativeAStoresZeroAndANegativeBIsKept) {
   EditorFixture f;
   const term::RunResult result = f.Start("dv32_ATE", 7, "{TAB}-0.2{TAB}47.5{ALT-r}{SNAP}{ALT-e}");
   ASSERT_EQ(result.outcome, Outcome::Chained) << result.errorText;
@@ -254,6 +256,26 @@ TEST(TaxScale, NegativeCoefficientsStoreZero) {
   EXPECT_EQ(stored.substr(10, 16), MoneyBytes(0) + MoneyBytes(475000));
   EXPECT_EQ(TaxBoxShown(f.System().Snapshots().at(0), 22, 1, 10), "0.0000    ");
   EXPECT_EQ(TaxBoxShown(f.System().Snapshots().at(0), 40, 1, 11), "47.5000    ");
+}
+
+// b typed as -0.6702 is stored so and shown in the picture's brackets; a later change of the
+// limit reads the bracketed text back as the same negative b, and a negative limit stores 0.
+TEST(TaxScale, ANegativeBIsStoredAsTypedAndKeptByTheNextChange) {
+  EditorFixture f;
+  const term::RunResult result = f.Start(
+      "dv32_ATE", 7,
+      "{TAB}0.189{TAB}-0.6702{ALT-r}{SNAP}" + kFromRecordToFirstBox + "515{ALT-r}{SNAP}" + kFromRecordToFirstBox +
+          "-5" + Tabs(5) + "-12{ALT-r}{ALT-e}");
+  ASSERT_EQ(result.outcome, Outcome::Chained) << result.errorText;
+  const auto& snaps = f.System().Snapshots();
+  ASSERT_EQ(snaps.size(), 2u);
+  EXPECT_EQ(TaxBoxShown(snaps[0], 40, 1, 11), "(0.6702)   ");
+  EXPECT_EQ(TaxBoxShown(snaps[1], 4, 1, 10), "515       ");
+  EXPECT_EQ(TaxBoxShown(snaps[1], 40, 1, 11), "(0.6702)   ");
+  const std::string stored = RecordBytes(f.DataFile("taxfile"), kTaxLength, 1);
+  // Bracket 1: limit 0 (typed -5), a 0.1890, b -0.6702; bracket 2: b -12.
+  EXPECT_EQ(stored.substr(2, 24), MoneyBytes(0) + MoneyBytes(1890) + MoneyBytes(-6702));
+  EXPECT_EQ(stored.substr(42, 8), MoneyBytes(-120000));
 }
 
 TEST(TaxScale, MedicarePartOnScalesTwoSixAndSevenOnly) {

@@ -47,6 +47,8 @@ TEST_F(PeriodTaxTest, WeeklyFigureAndBracket) {
       {{Bracket(100, 0.1, 0), Bracket(200, 0.2, 10)}, "W", 99.99, 99.99, 10.00},
       // Brackets not in use are passed over whatever their coefficients.
       {{Bracket(0, 0.9, 0), Bracket(300, 0.2, 35)}, "W", 250.40, 250.40, 15.20},
+      // A negative b is added: 450.99 x 0.1890 + 0.6702 = 85.9073, to five cents 85.90.
+      {{Bracket(515, 0.1890, -0.6702)}, "W", 450.00, 450.00, 85.90},
       // An empty scale taxes nothing.
       {{}, "W", 250.40, 250.40, 0},
   };

@@ -31,6 +31,19 @@ TEST(NumberBoxRule, AmountsAboveZeroThatFitAreStoredElseTheDefault) {
   for (const Case& c : cases) EXPECT_EQ(AmountFromText(c.text, deflt), c.stored) << c.text;
 }
 
+// A box that may hold a negative amount reads the text of either sign, and the bracketed
+// form its picture shows a negative value in.
+TEST(NumberBoxRule, SignedAmountsReadEitherSignAndTheBracketedForm) {
+  struct Case {
+    const char* text;
+    std::int64_t raw;
+  } cases[] = {
+      {"-0.6702", -6702}, {"(0.6702)", -6702}, {" (0.6702)  ", -6702}, {"47.5", 475000}, {"0", 0},
+      {"", 0},            {"abc", 0},          {"()", 0},              {"-1E300", 0},    {"(99999999999999999999)", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SignedAmountFromText(c.text).Raw(), c.raw) << c.text;
+}
+
 TEST(NumberBoxRule, WholeNumbersAreRoundedToEvenAndTooLargeOnesTakeTheDefault) {
   struct Case {
     const char* text;
