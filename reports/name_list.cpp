@@ -26,6 +26,7 @@ NameList::NameList(forms::Engine& engine, std::string& chosenFundName)
   onLoad = [this] { Form_Load(); };
   onResize = [this] { Form_Resize(); };
   lstNameList.onDblClick = [this] { lstNameList_DblClick(); };
+  lstNameList.onKeyPress = [this](int& keyAscii) { lstNameList_KeyPress(keyAscii); };
   cmdCancel.onClick = [this] { cmdCancel_Click(); };
 }
 
@@ -34,6 +35,14 @@ void NameList::Form_Load() { forms::CentreForm(*this); }
 void NameList::lstNameList_DblClick() {
   chosenFundName_ = lstNameList.Text();
   Unload();
+}
+
+// Enter picks the highlighted line, as a double click does, so that the list is worked from
+// the keyboard; with no line highlighted it picks nothing.
+void NameList::lstNameList_KeyPress(int& keyAscii) {
+  if (keyAscii != 13 || lstNameList.ListIndex() < 0) return;
+  keyAscii = 0;
+  lstNameList_DblClick();
 }
 
 void NameList::cmdCancel_Click() {

@@ -1,6 +1,6 @@
 #pragma once
-// Form NameList: the distinct fund or union names of codes 42, 45 and 46. A double click
-// picks the highlighted line as ChosenFundName; Cancel leaves ChosenFundName empty. Either
+// Form NameList: the distinct fund or union names of codes 42, 45 and 46. A double click or
+// Enter picks the highlighted line as ChosenFundName; Cancel leaves ChosenFundName empty. Either
 // way the form unloads and the report screen opens after it.
 
 #include <string>
@@ -18,6 +18,7 @@ class NameList : public forms::Form {
   forms::CommandButton cmdCancel{*this, "cmdCancel"};
 
   void lstNameList_DblClick();
+  void lstNameList_KeyPress(int& keyAscii);
   void cmdCancel_Click();
   void Form_Resize();
 

@@ -351,16 +351,31 @@ TEST_F(ReportsStartTest, TheSuperFundListHoldsEachNameOnceAndADoubleClickPicksIt
   EXPECT_EQ(p.chosenFundName, "Beta      ");
 }
 
-TEST_F(ReportsStartTest, OnlyADoubleClickPicksANameAndCancelLeavesItEmpty) {
-  common::EmployeeRecord e = ReportsFixture::Employee(1, "Emp", "", "Loyee");
-  e.unionName = FieldText("Metal", 10);
-  fx.SetEmployee(1, e);
-  const Probe p = RunProbe(fx, "{DOWN}{ENTER}x{ALT-c}", [](reports::ReportsRun& run) {
-    run.reportCode = reports::kUnionDues;
-    run.chosenFundName = "stale";
-    reports::FillFundNameList(run);
-  });
-  EXPECT_EQ(p.chosenFundName, "");
+// Enter picks the highlighted line from the keyboard; Enter before any line is highlighted,
+// or another key, picks nothing, and Cancel leaves the name empty.
+TEST_F(ReportsStartTest, EnterPicksTheHighlightedNameAndCancelLeavesItEmpty) {
+  const char* unions[] = {"Metal", "Clerks"};
+  for (int n = 1; n <= 2; ++n) {
+    common::EmployeeRecord e = ReportsFixture::Employee(n, "Emp", "", "Loyee");
+    e.unionName = FieldText(unions[n - 1], 10);
+    fx.SetEmployee(n, e);
+  }
+  struct Case {
+    const char* keys;
+    const char* chosen;
+  } cases[] = {
+      {"{DOWN}{DOWN}{ENTER}", "Clerks    "},
+      {"{DOWN}{ENTER}", "Metal     "},
+      {"{ENTER}{DOWN}x{ALT-c}", ""},
+  };
+  for (const Case& c : cases) {
+    const Probe p = RunProbe(fx, c.keys, [](reports::ReportsRun& run) {
+      run.reportCode = reports::kUnionDues;
+      run.chosenFundName = "stale";
+      reports::FillFundNameList(run);
+    });
+    EXPECT_EQ(p.chosenFundName, c.chosen) << c.keys;
+  }
 }
 
 TEST_F(ReportsStartTest, TheEmployerSuperListReadsEveryAward) {
