@@ -142,7 +142,18 @@ void dv32fm2::Form_Load() {
   lblDate.Caption = "Date = " + shell_.payrollDate;
 }
 
-void dv32fm2::Form_Unload() { shell_.sys.help.HelpClose(); }
+// Closing the window by its control box ends the run as Quit > Exit Dorvi does, so the
+// payroll date never outlives the system.
+void dv32fm2::Form_Unload() {
+  shell_.sys.help.HelpClose();
+  ExitDorvi();
+}
+
+void dv32fm2::ExitDorvi() {
+  shell_.sys.dos.CloseAll();
+  RestoreRealDate(shell_);
+  shell_.sys.dos.End();
+}
 
 void dv32fm2::Menu_Ageselection_Click(int index) {
   if (index == 9) {
@@ -240,9 +251,7 @@ void dv32fm2::Menu_Quitselection_Click(int index) {
   } else if (index != 2) {
     return;
   }
-  shell_.sys.dos.CloseAll();
-  RestoreRealDate(shell_);
-  shell_.sys.dos.End();
+  ExitDorvi();
 }
 
 void dv32fm2::Menu_Utilitiesselection_Click(int index) {

@@ -57,6 +57,8 @@ class dv32fm2 : public forms::Form {
   // The item's caption without its access-key mark, for the titles of messages.
   static std::string Title(const forms::MenuItem& item);
   void AskPaySlipsTarget();
+  // Exit Dorvi: files closed, the true date back, the run ended.
+  [[noreturn]] void ExitDorvi();
   Shell& shell_;
 };
 

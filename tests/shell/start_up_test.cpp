@@ -2,6 +2,7 @@
 // and the two ways of leaving.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -244,17 +245,22 @@ TEST(Leaving, ExitAfterAHandBackWhoseTrueDateWasNeverWrittenStillPutsTheHostDate
   EXPECT_EQ(inst.HeldDate(), "");
 }
 
-TEST(Leaving, ClosingTheMainWindowLeavesThePayrollDate) {
-  Installation inst;
-  // The control box of the centred window: row 2, column 9.
-  WholeRun run(inst, "01031995{ENTER}{CLICK 2,9}");
-  const harness::ChainResult result = run.Chain();
-  ASSERT_EQ(result.runs.size(), 1u) << result.exhaustedScreen;
-  EXPECT_EQ(result.Last().outcome, Outcome::Returned);
-  EXPECT_EQ(inst.HeldDate(), "03-01-1995");
-  const auto help = run.System().HelpCalls();
-  ASSERT_FALSE(help.empty());
-  EXPECT_EQ(help.back().answer, "HelpClose");
+// The control box of the main window (a click, or Ctrl+F4) ends the run as Exit Dorvi does:
+// the true date is back, and the help file is closed.
+TEST(Leaving, ClosingTheMainWindowEndsTheRunWithTheTrueDateBack) {
+  for (const char* close : {"{CLICK 2,9}", "{C-F4}"}) {
+    Installation inst;
+    // The control box of the centred window: row 2, column 9.
+    WholeRun run(inst, std::string("01031995{ENTER}") + close);
+    const harness::ChainResult result = run.Chain();
+    ASSERT_EQ(result.runs.size(), 1u) << result.exhaustedScreen;
+    EXPECT_EQ(result.Last().outcome, Outcome::Ended) << close;
+    EXPECT_EQ(inst.HeldDate(), "") << close;
+    EXPECT_FALSE(std::filesystem::exists(inst.Dir() / "dosdate")) << close;
+    const auto help = run.System().HelpCalls();
+    ASSERT_FALSE(help.empty());
+    EXPECT_EQ(help.back().answer, "HelpClose");
+  }
 }
 
 }  // namespace
