@@ -17,6 +17,12 @@ void Canvas::Put(int col, int row, std::uint8_t ch, int fore, int back) {
   c.ch = ch;
   c.fore = static_cast<std::uint8_t>(fore & 15);
   c.back = static_cast<std::uint8_t>(back & 15);
+  c.access = false;
+}
+
+void Canvas::MarkAccess(int col, int row) {
+  if (col < clip_.left || col >= clip_.right || row < clip_.top || row >= clip_.bottom) return;
+  cells_[static_cast<std::size_t>(row * width_ + col)].access = true;
 }
 
 void Canvas::Text(int col, int row, std::string_view text, int fore, int back, int maxLength) {
@@ -164,8 +170,10 @@ int DrawMnemonic(Canvas& canvas, int col, int row, const Mnemonic& m, int fore, 
                  int maxLength) {
   int n = std::min(static_cast<int>(m.text.size()), maxLength);
   for (int i = 0; i < n; ++i) {
-    int f = (highlightAccess && i == m.accessPos) ? AccessFore(back, fore) : fore;
-    canvas.Put(col + i, row, static_cast<std::uint8_t>(m.text[static_cast<std::size_t>(i)]), f, back);
+    const bool access = highlightAccess && i == m.accessPos;
+    canvas.Put(col + i, row, static_cast<std::uint8_t>(m.text[static_cast<std::size_t>(i)]),
+               access ? AccessFore(back, fore) : fore, back);
+    if (access) canvas.MarkAccess(col + i, row);
   }
   return n;
 }

@@ -66,6 +66,8 @@ class Canvas {
   int Height() const { return height_; }
   // Writes inside the clip rectangle only; a NUL byte is kept in the cell (drawn as a blank).
   void Put(int col, int row, std::uint8_t ch, int fore, int back);
+  // Marks the cell as a caption's access character (Put clears the mark).
+  void MarkAccess(int col, int row);
   void Text(int col, int row, std::string_view text, int fore, int back, int maxLength = -1);
   void Fill(int col, int row, int width, int height, std::uint8_t ch, int fore, int back);
   void Box(int col, int row, int width, int height, bool doubleLines, int fore, int back);

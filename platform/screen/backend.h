@@ -20,6 +20,9 @@ struct Cell {
   std::uint8_t ch = ' ';
   std::uint8_t fore = 7;
   std::uint8_t back = 0;
+  // The access character of a caption: its colour marks it, and a terminal without colours
+  // underlines it.
+  bool access = false;
   friend bool operator==(const Cell&, const Cell&) = default;
 };
 

@@ -416,8 +416,9 @@ void NcursesBackend::Present(const ScreenBuffer& screen, const Cursor& cursor) {
           }
           if (fg >= 8) attr |= A_BOLD;
         }
-      } else if (cell.back != 0) {
-        attr |= A_REVERSE;
+      } else {
+        if (cell.back != 0) attr |= A_REVERSE;
+        if (cell.access) attr |= A_UNDERLINE;
       }
       wchar_t wc[2] = {static_cast<wchar_t>(cell.ch == 0 ? U' ' : Cp850ToUnicode(cell.ch)), L'\0'};
       cchar_t cc;

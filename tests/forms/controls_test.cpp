@@ -76,6 +76,32 @@ TEST_F(HeadlessTest, LabelAlignmentAndColours) {
   EXPECT_EQ(hs().CellAt(2, 0).back, 7);
 }
 
+// The access character of a caption is marked in its cell (a terminal without colours
+// underlines it), and only that character.
+TEST_F(HeadlessTest, TheAccessCharacterOfACaptionIsMarked) {
+  Start("{SNAP}");
+  EXPECT_THROW(hs().Run([&](platform::System& sys) {
+                 forms::Form f(sys.forms, "f");
+                 f.Move(0, 0, 40, 6);
+                 f.BorderStyle = forms::kBorderNone;
+                 forms::CommandButton print(f, "cmdPrint");
+                 print.Move(0, 0, 12, 1);
+                 print.Caption = "Prin&t";
+                 forms::Label plain(f, "lbl");
+                 plain.Move(0, 2, 10, 1);
+                 plain.Caption = "Total";
+                 f.Show();
+                 sys.forms.Run();
+               }),
+               term::ScriptExhausted);
+  const std::string row = hs().Snapshots().at(0).substr(0, 12);
+  const std::size_t t = row.find("Print") + 4;
+  ASSERT_NE(row.find("Print"), std::string::npos) << row;
+  for (int c = 0; c < 12; ++c)
+    EXPECT_EQ(hs().CellAt(0, c).access, static_cast<std::size_t>(c) == t) << "column " << c << " of " << row;
+  for (int c = 0; c < 10; ++c) EXPECT_FALSE(hs().CellAt(2, c).access) << c;
+}
+
 TEST_F(HeadlessTest, FormFramesByBorderStyle) {
   Start("{SNAP}");
   EXPECT_THROW(hs().Run([&](platform::System& sys) {

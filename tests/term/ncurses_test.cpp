@@ -249,6 +249,58 @@ TEST_F(NcursesTest, Cp850IsDrawnAsUnicode) {
   EXPECT_EQ(pty.Drain(), "");
 }
 
+// The parameters of the last SGR sequence ("\x1b[...m") that comes before `pos` in `out`.
+std::string SgrBefore(const std::string& out, std::size_t pos) {
+  for (std::size_t i = pos; i-- > 0;) {
+    if (out[i] != 'm') continue;
+    const std::size_t start = out.rfind("\x1b[", i);
+    if (start == std::string::npos) return "";
+    const std::string params = out.substr(start + 2, i - start - 2);
+    if (params.find_first_not_of("0123456789;") == std::string::npos) return params;
+  }
+  return "";
+}
+
+bool HasParam(const std::string& params, const std::string& p) {
+  std::stringstream in(params);
+  std::string part;
+  while (std::getline(in, part, ';'))
+    if (part == p) return true;
+  return false;
+}
+
+// On a terminal without colours the access character of a caption is underlined, and only
+// it: the colour that marks it elsewhere cannot show there.
+TEST_F(NcursesTest, AccessCharactersAreUnderlinedWithoutColours) {
+  Pty pty;
+  Open(pty, "vt100");
+  term::ScreenBuffer screen;
+  const std::string text = "Age Quit";
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    term::Cell& cell = screen.At(0, 2 + static_cast<int>(i));
+    cell.ch = static_cast<std::uint8_t>(text[i]);
+    cell.back = 7;
+    cell.fore = 0;
+  }
+  screen.At(0, 2).access = true;  // A
+  screen.At(0, 6).access = true;  // Q
+  backend_->Present(screen, {});
+  const std::string out = pty.Drain();
+  const std::size_t a = out.find('A');
+  ASSERT_NE(a, std::string::npos) << out;
+  EXPECT_TRUE(HasParam(SgrBefore(out, a), "4")) << SgrBefore(out, a);
+  EXPECT_TRUE(HasParam(SgrBefore(out, a), "7")) << SgrBefore(out, a);
+  const std::size_t g = out.find("ge", a);
+  ASSERT_NE(g, std::string::npos) << out;
+  EXPECT_FALSE(HasParam(SgrBefore(out, g), "4")) << SgrBefore(out, g);
+  const std::size_t q = out.find('Q', g);
+  ASSERT_NE(q, std::string::npos) << out;
+  EXPECT_TRUE(HasParam(SgrBefore(out, q), "4")) << SgrBefore(out, q);
+  const std::size_t u = out.find("uit", q);
+  ASSERT_NE(u, std::string::npos) << out;
+  EXPECT_FALSE(HasParam(SgrBefore(out, u), "4")) << SgrBefore(out, u);
+}
+
 TEST_F(NcursesTest, TooSmallTerminalSaysSoAndCarriesOnWhenEnlarged) {
   Pty pty(24, 100);
   in_ = ::fdopen(::dup(pty.slave), "r");
