@@ -89,6 +89,46 @@ TEST_F(TerminalTest, RunCommandShowsTheDateQuestionThenTheMainWindowAndAltUOpens
   EXPECT_FALSE(fs::exists(RunDir() / "dosdate"));
 }
 
+// A click on the main window's control box (an X10 mouse report of button 1 pressed and
+// released at column 10, row 3, as tmux's terminal sends it) ends the run as Exit Dorvi does.
+TEST_F(TerminalTest, ClosingTheMainWindowByItsControlBoxPutsTheTrueDateBack) {
+  ASSERT_TRUE(StartRunCommand());
+  ASSERT_TRUE(tmux_->EnterPayrollDate("01031995"));
+  ASSERT_TRUE(fs::exists(RunDir() / "dosdate"));
+  // The box stands at columns 9 to 11 of row 3: "[", the square, "]".
+  const std::string screen = tmux_->Screen();
+  const std::size_t row3 = screen.find('\n', screen.find('\n') + 1) + 1;
+  const std::string corner = "       \xE2\x94\x8C[\xE2\x96\xA0]";
+  ASSERT_EQ(screen.compare(row3, corner.size(), corner), 0) << screen;
+  tmux_->Keys({"-H", "1b", "5b", "4d", "20", "2a", "23"});
+  tmux_->Keys({"-H", "1b", "5b", "4d", "23", "2a", "23"});
+  ASSERT_TRUE(tmux_->WaitDead()) << tmux_->Screen();
+  EXPECT_FALSE(fs::exists(RunDir() / "dosdate"));
+}
+
+// On a terminal without colours (vt100) the menu bar's access letters are underlined, as the
+// pane's contents with their attributes show, and the letters after them are not.
+TEST_F(TerminalTest, AccessLettersAreUnderlinedOnAVt100) {
+  const Ran setup = RunToEnd({(kBuildDir / "tools" / "dorvi_setup").string(), RunDir().string()});
+  ASSERT_EQ(setup.status, 0) << setup.out;
+  // tmux sets TERM in its pane: the program is given its own.
+  ASSERT_TRUE(tmux_->Start(RunDir(), {"env", "TERM=vt100", "./dorvi32"}));
+  ASSERT_TRUE(tmux_->EnterPayrollDate("01031995"));
+  const Ran captured =
+      RunToEnd({"tmux", "-S", (Root() / "tmux.sock").string(), "capture-pane", "-e", "-p", "-t", "dorvi"});
+  ASSERT_EQ(captured.status, 0) << captured.out;
+  const std::size_t bar = captured.out.find("ge  ");
+  ASSERT_NE(bar, std::string::npos) << captured.out;
+  const std::string row = captured.out.substr(captured.out.rfind('\n', bar) + 1,
+                                              captured.out.find('\n', bar) - captured.out.rfind('\n', bar) - 1);
+  for (const char* letter : {"A", "C", "E", "P", "Q", "U", "H"}) {
+    const std::size_t at = row.find(std::string("\x1b[4m") + letter);
+    EXPECT_NE(at, std::string::npos) << letter << " in " << row;
+  }
+  EXPECT_EQ(row.find("\x1b[4mg"), std::string::npos) << row;
+  ASSERT_TRUE(tmux_->ExitDorvi());
+}
+
 TEST_F(TerminalTest, InitializeFilesChainsToDv32InAndBackAndASecondStartIsRefused) {
   if (!fs::exists(kProgramsDir / "dv32_IN")) FAIL() << "dv32_IN is not built";
   ASSERT_TRUE(StartRunCommand());
