@@ -28,7 +28,8 @@ float CentsSingle(float value) {
 float WholeSingle(long double value) { return static_cast<float>(std::nearbyint(value)); }
 
 // A typed day count: the whole days of a value above 0; 0 otherwise, and for a number no
-// single can hold.
+// single can hold (the unused days and the total service must be above 0, so such an entry
+// there makes the input invalid: nothing is stored and the stored record shows again).
 float DayCountFromText(const std::string& text) {
   const double value = common::NumberValue(text);
   if (!(value > 0)) return 0;
@@ -156,27 +157,14 @@ bool CalcLSL::InputIsValid() { return LslInputsPresent(record) && LslDayCountsAg
 
 // ---- the buttons ----
 
-void CalcLSL::RecordAndShow() {
-  SaveLslIfChanged();
-  // The portions are worked out on a copy, so that a payment too large to split changes
-  // nothing of the record.
-  TermPayRecord apportioned = record;
-  bool split = true;
-  try {
-    ApportionLsl(apportioned);
-  } catch (const dos::DosError& error) {
-    if (error.Number() != dos::kOverflow) throw;
-    split = false;
-    Engine().MsgBox(dos::ErrorText(dos::kOverflow), forms::kOkOnly + forms::kExclamation, Title());
+// Worked out between Record's two stores; a payment too large to split leaves the record as
+// stored (the overflow rule).
+bool CalcLSL::CalculateOnRecord() {
+  ApportionLsl(record);
+  if (LslInputsPresent(record) && !LslDayCountsAgree(record)) {
+    Engine().MsgBox(kLslDaysDisagree, forms::kOkOnly + forms::kExclamation, Title());
   }
-  if (split) {
-    record = apportioned;
-    SaveLslIfChanged();
-    if (LslInputsPresent(record) && !LslDayCountsAgree(record)) {
-      Engine().MsgBox(kLslDaysDisagree, forms::kOkOnly + forms::kExclamation, Title());
-    }
-  }
-  ShowLslRecord();
+  return true;
 }
 
 void CalcLSL::ZeroLslData() {
@@ -184,8 +172,7 @@ void CalcLSL::ZeroLslData() {
   t.unusedLslPayment = t.lslPayPre78 = t.lslPay78To93 = t.lslPayPost93 = Currency{};
   t.unusedLslDays = t.serviceDaysTotal = t.serviceDaysPost78 = t.serviceDaysPost93 = 0;
   t.lslDaysUsedPre93 = t.lslDaysUsedPost93 = 0;
-  WriteRecord();
-  ShowLslRecord();
+  StoreBufferAndShow();
 }
 
 void ShowLslScreen(PayRun& run) { ShowTermScreen<CalcLSL>(run); }

@@ -48,8 +48,6 @@ class CalcLSL : public TermRecordScreen {
   // as shown last (nothing typed since is read). Written and shown again.
   void ZeroLslData();
 
-  void RecordAndShow() override;
-
   // ---- controls (FieldBoxes 0 to 6, the pattern's buttons and lstEmployee from the base) ----
   forms::Label lblTotalPayment{*this, "lblTotalPayment"};
   forms::Label lblUnusedDays{*this, "lblUnusedDays"};
@@ -69,6 +67,9 @@ class CalcLSL : public TermRecordScreen {
   void FillForm() override;
   void FormToRecord() override { LslFormToRecord(); }
   bool InputIsValid() override;
+  // Record's apportionment (ApportionLsl) between its two stores, and the message when the
+  // day counts disagree.
+  bool CalculateOnRecord() override;
   void EnableEntries(bool enabled) override;
   void Zero() override { ZeroLslData(); }
 };

@@ -1,6 +1,7 @@
 #include "payrun/pay_screen.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -34,28 +35,6 @@ std::size_t At(int k) { return static_cast<std::size_t>(k - 1); }
 bool UpperIs(const std::string& code, std::string_view letter) { return common::UpperCase(code) == letter; }
 
 bool IsOverflow(const dos::DosError& error) { return error.Number() == dos::kOverflow; }
-
-// Runs one part of a display; false when an amount too large to hold cut it short. Only that
-// part is lost: the rest of the form still shows this employee, never what the one shown
-// before left there (which the next store would take for this employee's).
-template <class Part>
-bool ShowPart(Part&& part) {
-  try {
-    part();
-    return true;
-  } catch (const dos::DosError& error) {
-    if (!IsOverflow(error)) throw;
-    return false;
-  }
-}
-
-// A label shown by `show`, or a blank when its figure cannot be worked out (false).
-template <class Show>
-bool ShowOrBlank(forms::Label& label, Show&& show) {
-  if (ShowPart(std::forward<Show>(show))) return true;
-  label.Caption = " ";
-  return false;
-}
 
 // The worked-out amounts of a pay whose calculation could not be finished: none, so that no
 // part-calculated pay is stored, processed or paid.
@@ -114,11 +93,10 @@ dv32fm14::dv32fm14(PayRun& run)
   BackColor = 7;
   ForeColor = 0;
 
-  // The entry fields, in the order they are read back: 3 to 19, then 0, 1 and 2.
-  auto payBox = [this](screens::BoxPlace place, screens::FieldAccess<PayRecord, Currency> field, std::string_view picture) {
-    screens::FieldRow<PayRecord> row = screens::AmountBox<PayRecord>(std::move(place), field, std::string(picture));
-    row.readBack = [this, field](PayRecord& p, const std::string& text) { field(p) = TypedAmount(text, field(p)); };
-    return row;
+  // The entry fields, in the order they are read back: 3 to 19, then 0, 1 and 2. An amount is
+  // its value when above 0, else 0.
+  auto payBox = [](screens::BoxPlace place, screens::FieldAccess<PayRecord, Currency> field, std::string_view picture) {
+    return screens::AmountBox<PayRecord>(std::move(place), field, std::string(picture));
   };
   screens::FieldTable<PayRecord> rows;
   // The five rate columns of the normal and overtime hours.
@@ -147,14 +125,14 @@ dv32fm14::dv32fm14(PayRun& run)
   screens::FieldRow<PayRecord> annualLeave =
       payBox({16, 37, 8, 11, 13, "Ann Leave Hrs"}, &PayRecord::annualLeaveHours, kHoursPicture);
   annualLeave.readBack = [this](PayRecord& p, const std::string& text) {
-    p.annualLeaveHours = UpperIs(run_.employee.employmentType, "C") ? kZero : TypedAmount(text, p.annualLeaveHours);
+    p.annualLeaveHours = UpperIs(run_.employee.employmentType, "C") ? kZero : screens::AmountFromText(text, kZero);
   };
   rows.push_back(std::move(annualLeave));
   // Public holidays within annual leave only with annual leave hours (stored just before).
   screens::FieldRow<PayRecord> alPublicHoliday =
       payBox({17, 49, 8, 11, 14, "AL Pub Hol Hrs"}, &PayRecord::alPublicHolidayHours, kHoursPicture);
-  alPublicHoliday.readBack = [this](PayRecord& p, const std::string& text) {
-    p.alPublicHolidayHours = p.annualLeaveHours > kZero ? TypedAmount(text, p.alPublicHolidayHours) : kZero;
+  alPublicHoliday.readBack = [](PayRecord& p, const std::string& text) {
+    p.alPublicHolidayHours = p.annualLeaveHours > kZero ? screens::AmountFromText(text, kZero) : kZero;
   };
   rows.push_back(std::move(alPublicHoliday));
   rows.push_back(payBox({18, 0, 10, 12, 15, "Pre-Calc Pay"}, &PayRecord::preCalcPay, kAmountPicture));
@@ -163,7 +141,7 @@ dv32fm14::dv32fm14(PayRun& run)
   rows.push_back(payBox({1, 37, 10, 11, 18, "Other Deduct"}, &PayRecord::otherDeductions, kAmountPicture));
   // The tax box shows the tax payable; what it holds is read back as the entered tax.
   screens::FieldRow<PayRecord> tax = payBox({2, 49, 10, 11, 19, "Tax Payable"}, &PayRecord::taxPayable, kTaxPicture);
-  tax.readBack = [this](PayRecord& p, const std::string& text) { p.enteredTax = TypedAmount(text, p.enteredTax); };
+  tax.readBack = [](PayRecord& p, const std::string& text) { p.enteredTax = screens::AmountFromText(text, kZero); };
   rows.push_back(std::move(tax));
   AddFields(std::move(rows));
   for (int index : FieldBoxes.Indexes()) FieldBoxes[index].BackColor = 3;
@@ -306,55 +284,55 @@ PayCalc dv32fm14::Calc() {
 
 // ---- showing ----
 
-void dv32fm14::ShowPayRecord() {
+void dv32fm14::ReadOtherRecords() {
   const long n = run_.currentEmployee;
   dos::Dos& d = Dos();
   auto get = [&](const common::DataFile& file, long number) { return d.Get(FileNumber(file.name), number); };
   run_.employee = common::EmployeeRecord::Decode(get(common::kEmployeeFile, n));
-  run_.pay = PayRecord::Decode(get(common::kPayFile, n));
   run_.accum = common::AccumRecord::Decode(get(common::kAccumFile, n));
   run_.mtd = common::TotalsRecord::Decode(get(common::kEmployeeMtdFile, n));
   run_.award = common::AwardRecord::Decode(get(common::kAwardFile, PayAwardNumber(run_.employee)));
   run_.ytd = common::TotalsRecord::Decode(get(common::kEmployeeYtdFile, n));
   run_.allowance = common::AllowanceRecord::Decode(get(common::kAllowanceFile, n));
   run_.termPay = common::TermPayRecord::Decode(get(common::kTermPayFile, n));
+}
 
+void dv32fm14::Calculate() {
+  // The option as stored stands on the form while the calculation asks its questions.
   if (run_.pay.payRdo == "Y") {
     optRDOYes.Value = true;
   } else {
     optRDONo.Value = true;
   }
-
   // Amounts too large for the pay to hold end the calculation, not the program: the inputs
-  // stay on the screen to be put right.
-  bool overflow = false;
+  // stay on the screen to be put right, and no part-calculated pay is left to store.
   try {
     const Currency storedGrossAndNet = run_.pay.grossPay + run_.pay.netPay;
     PayCalc calc = Calc();
     CalcEmployeePay(calc, storedGrossAndNet);
   } catch (const dos::DosError& error) {
-    if (!IsOverflow(error)) throw;
-    ClearWorkedOutAmounts(run_.pay);
-    overflow = true;
+    if (IsOverflow(error)) ClearWorkedOutAmounts(run_.pay);
+    throw;
   }
-  if (!FillPayForm()) overflow = true;
-  if (overflow) SayOverflow();
-
-  PayFormToRecord();
-  SetPayCaption();
 }
 
-bool dv32fm14::FillPayForm() {
-  bool complete = ShowOrBlank(lblAward, [this] { ShowHeader(); });
+// A part too large to work out leaves only that part blank: the rest of the form still shows
+// this employee, never what the one shown before left there (which the next store would take
+// for this employee's).
+void dv32fm14::FillForm() {
+  ShowOrBlank(lblAward, [this] { ShowHeader(); });
   ShowEmploymentType();
   ShowStatus();
-  complete &= ShowRosteredDaysOff();
+  ShowRosteredDaysOff();
   LockForViewMode();
   ShowRatesAndHours();
   ShowAllowances();
-  complete &= ShowAmounts();
-  complete &= ShowOrBlank(lblEmployerSuper, [this] { lblEmployerSuper.Caption = EmployerSuperNote(); });
-  return complete;
+  ShowAmounts();
+  ShowOrBlank(lblEmployerSuper, [this] { lblEmployerSuper.Caption = EmployerSuperNote(); });
+}
+
+void dv32fm14::ShowOrBlank(forms::Label& label, const std::function<void()>& show) {
+  if (!ShowPart(show)) label.Caption = " ";
 }
 
 void dv32fm14::ShowHeader() {
@@ -374,23 +352,6 @@ void dv32fm14::LockForViewMode() {
   if (!run_.InViewMode()) return;
   cmdRecordChanges->Visible = false;
   for (int index : FieldBoxes.Indexes()) FieldBoxes[index].Enabled = false;
-}
-
-void dv32fm14::SayOverflow() {
-  Engine().MsgBox(dos::ErrorText(dos::kOverflow), forms::kOkOnly + forms::kExclamation, Title());
-}
-
-Currency dv32fm14::TypedAmount(const std::string& text, Currency held) {
-  const double value = common::NumberValue(text);
-  if (!(value > 0)) return kZero;
-  try {
-    return Currency::From(value);
-  } catch (const dos::DosError& error) {
-    if (!IsOverflow(error)) throw;
-    // A number no amount can hold: the field keeps what it held.
-    SayOverflow();
-    return held;
-  }
 }
 
 void dv32fm14::ShowEmploymentType() {
@@ -434,13 +395,12 @@ void dv32fm14::ShowStatus() {
   if (status == "T") show("Terminated", kRed, false);
 }
 
-bool dv32fm14::ShowRosteredDaysOff() {
+void dv32fm14::ShowRosteredDaysOff() {
   const std::string payRdos = common::UpperCase(run_.employee.payRdos);
   const common::TermPayRecord& t = run_.termPay;
-  bool complete = true;
   if (payRdos == "Y") {
     // A leaving employee is paid the rostered-day-off credit whatever the option says.
-    complete = ShowPart([&] {
+    ShowPart([&] {
       if (t.alPayPost93 + t.lslPayPost93 + t.eligibleTermPay > kZero) {
         optRDOYes.Value = true;
         optRDONo.Enabled = false;
@@ -462,7 +422,6 @@ bool dv32fm14::ShowRosteredDaysOff() {
     lblRDOPayName.Visible = false;
     lblRDOPay.Visible = false;
   }
-  return complete;
 }
 
 void dv32fm14::ShowRatesAndHours() {
@@ -505,7 +464,7 @@ void dv32fm14::ShowAllowances() {
   }
 }
 
-bool dv32fm14::ShowAmounts() {
+void dv32fm14::ShowAmounts() {
   const PayRecord& p = run_.pay;
   const common::TermPayRecord& t = run_.termPay;
   const PayWork& w = run_.work;
@@ -537,7 +496,7 @@ bool dv32fm14::ShowAmounts() {
     FieldBoxes[2].Enabled = true;
   }
 
-  bool complete = ShowOrBlank(lblTermPay, [&] {
+  ShowOrBlank(lblTermPay, [&] {
     lblTermPay.Caption = FormatNumber(t.alPayPre93 + t.alBonusPre93 + t.alPayPost93 + t.alBonusPost93 +
                                           t.lslPayPre78 + t.lslPay78To93 + t.lslPayPost93 + t.eligibleTermPay +
                                           t.taxFreeRedundancy,
@@ -546,13 +505,12 @@ bool dv32fm14::ShowAmounts() {
   lblHolLoadPay.Caption = FormatNumber(p.holidayLoadingPay, kTotalPicture);
   lblGrossPay.Caption = FormatNumber(p.grossPay, kTotalPicture);
   lblHECS.Caption = p.hecsAmount > kZero ? "HECS = " + FormatNumber(p.hecsAmount, "$###0.00") : std::string(" ");
-  complete &= ShowOrBlank(lblDeductions, [&] {
+  ShowOrBlank(lblDeductions, [&] {
     lblDeductions.Caption =
         FormatNumber(p.taxPayable + p.unionDues + p.employeeSuper + p.otherDeductions, kTotalPicture);
   });
   lblNetPay.Caption = FormatNumber(p.netPay, kTotalPicture);
   lblRDOPay.Caption = FormatNumber(p.rdoPay, kTotalPicture);
-  return complete;
 }
 
 std::string dv32fm14::EmployerSuperNote() {
@@ -603,7 +561,7 @@ void dv32fm14::SetPayCaption() {
 void dv32fm14::BeforeExit() {
   // On the figures of the last calculation: hours typed since then are not counted. The
   // warning never stops Exit, and neither does a figure too large for it to work out.
-  if (!ShowPart([this] {
+  if (!screens::WithinRange([this] {
         PayCalc calc = Calc();
         TotalHoursError(calc);
       })) {

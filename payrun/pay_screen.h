@@ -5,12 +5,13 @@
 // where nothing of the PayRecord is stored but each display still calculates (and so writes
 // the employee's TermPayRecord).
 //
-// Unlike the other record screens it keeps no baseline: Previous, Next, Record, Select
-// (before the list opens) and Exit (after the total hours check) store the PayRecord every
-// time in edit mode. The record stored holds the inputs as typed and the amounts of the
+// Unlike the other record screens it stores without a change test: Previous, Next, Record,
+// Select (before the list opens) and Exit (after the total hours check) store the PayRecord
+// every time in edit mode. The record stored holds the inputs as typed and the amounts of the
 // calculation last shown.
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "common/records.h"
@@ -29,14 +30,12 @@ class dv32fm14 : public screens::KeyedRecordScreen<common::PayRecord>, public Sc
   // ---- the screen's routines ----
   // Reads employee n's records, calculates the pay, fills the form, reads it back
   // (PayFormToRecord) and sets the caption.
-  void ShowPayRecord();
+  void ShowPayRecord() { ShowRecord(); }
   // The twenty fields and the RDO option into the PayRecord buffer.
   void PayFormToRecord();
   // PayFormToRecord, then the PayRecord buffer as record n of paypdata, always.
   void SavePayRecord();
   void SetPayCaption();
-
-  void ShowRecord() override { ShowPayRecord(); }
 
   // ---- controls (FieldBoxes 0 to 19, the buttons and lstEmployee come from the pattern) ----
   forms::Frame fraPayRDO{*this, "fraPayRDO"};
@@ -108,32 +107,33 @@ class dv32fm14 : public screens::KeyedRecordScreen<common::PayRecord>, public Sc
 
  protected:
   void FilesOpened() override;
+  // eefile, eecumdat, eemtddat, the employee's award, eeytddat, allowdat and termpay of
+  // employee n (paypdata is the key file).
+  void ReadOtherRecords() override;
+  // The RDO option as stored, then the pay (CalcEmployeePay).
+  void Calculate() override;
+  // The form from the buffers, after the calculation.
+  void FillForm() override;
   void SetCaption() override { SetPayCaption(); }
   void FormToRecord() override { PayFormToRecord(); }
-  void TakeBaseline() override {}  // the pay screen stores without a change test
   void BeforeExit() override;
 
  private:
   static screens::RecordScreenSettings Settings();
   // The calculation over the run's buffers for CurrentEmployee.
   PayCalc Calc();
-  // Steps of ShowPayRecord after the calculation: the form from the buffers. False when an
-  // amount too large to hold cut a part of the display short (the other parts still show).
-  bool FillPayForm();
   void ShowHeader();
   void ShowEmploymentType();
   void ShowStatus();
-  bool ShowRosteredDaysOff();
+  void ShowRosteredDaysOff();
   // View mode: no Record, every field disabled (after the status has enabled them).
   void LockForViewMode();
   void ShowRatesAndHours();
   void ShowAllowances();
-  bool ShowAmounts();
+  void ShowAmounts();
   std::string EmployerSuperNote();
-  // A typed amount as stored: its value when above 0, else 0; a value too large for an
-  // amount keeps what the field held, after the Overflow message.
-  common::Currency TypedAmount(const std::string& text, common::Currency held);
-  void SayOverflow();
+  // A label shown by `show`, or a blank when its figure is too large to work out.
+  void ShowOrBlank(forms::Label& label, const std::function<void()>& show);
 
   PayRun& run_;
   FormsPayDialogs dialogs_;

@@ -250,20 +250,12 @@ void dv32fm15::EnableEntries(bool enabled) {
 
 // ---- the buttons ----
 
-void dv32fm15::RecordAndShow() {
-  SaveTermPay();
-  // Worked out on a copy: figures too large to calculate leave the record as typed.
-  TermPayRecord calculated = record;
-  try {
-    const std::optional<std::string> post93Text = CalcAlTermPay(calculated, run_.employee, run_.accum, run_.award);
-    record = calculated;
-    if (post93Text) FieldBoxes[2].Text = *post93Text;
-  } catch (const dos::DosError& error) {
-    if (!IsOverflow(error)) throw;
-    SayOverflow();
-  }
-  SaveTermPay();
-  ShowTermPayRecord();
+// Worked out between Record's two stores; figures too large to calculate leave the record as
+// typed (the overflow rule).
+bool dv32fm15::CalculateOnRecord() {
+  const std::optional<std::string> post93Text = CalcAlTermPay(record, run_.employee, run_.accum, run_.award);
+  if (post93Text) FieldBoxes[2].Text = *post93Text;
+  return true;
 }
 
 void dv32fm15::ZeroTermPay() {
@@ -271,12 +263,7 @@ void dv32fm15::ZeroTermPay() {
   initial.key = record.key;
   initial.crlf = record.crlf;
   record = initial;
-  WriteRecord();
-  ShowTermPayRecord();
-}
-
-void dv32fm15::SayOverflow() {
-  Engine().MsgBox(dos::ErrorText(dos::kOverflow), forms::kOkOnly + forms::kExclamation, Title());
+  StoreBufferAndShow();
 }
 
 void ShowTermPayScreen(PayRun& run) { ShowTermScreen<dv32fm15>(run); }

@@ -44,8 +44,6 @@ class dv32fm15 : public TermRecordScreen {
   // The whole record back to its initial values (key and end kept), written and shown.
   void ZeroTermPay();
 
-  void RecordAndShow() override;
-
   // ---- controls (FieldBoxes 0 to 5, the pattern's buttons and lstEmployee from the base) ----
   forms::Frame frmTermType{*this, "frmTermType"};
   forms::OptionButton optTermTypeYes{frmTermType, "optTermTypeYes"};
@@ -79,6 +77,9 @@ class dv32fm15 : public TermRecordScreen {
   void FormToRecord() override { TermPayFormToRecord(); }
   void EnableEntries(bool enabled) override;
   void Zero() override { ZeroTermPay(); }
+  // Record's annual leave after 17/8/1993 and bonuses (CalcAlTermPay) between its two
+  // stores; field 2 then shows the amount's plain text, which the second store reads.
+  bool CalculateOnRecord() override;
 
  private:
   void ShowBonaFide();
@@ -87,7 +88,6 @@ class dv32fm15 : public TermRecordScreen {
   void ShowBonuses();
   void RoundAmounts();
   void ShowTotals();
-  void SayOverflow();
 };
 
 // The start-up's command for code 2: loads the screen (which shows employee 1) and shows it

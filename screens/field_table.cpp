@@ -1,45 +1,24 @@
 #include "screens/field_table.h"
 
-#include <cmath>
-
-#include "platform/dos/dos_error.h"
-
 namespace screens {
 
 common::Currency AmountFromText(std::string_view text, common::Currency deflt) {
   const double value = common::NumberValue(text);
-  if (!(value > 0) || !std::isfinite(value)) return deflt;
-  try {
-    return common::Currency::From(value);
-  } catch (const dos::DosError& error) {
-    if (error.Number() != dos::kOverflow) throw;
-    return deflt;
-  }
+  if (!(value > 0)) return deflt;
+  return common::Currency::From(value);
 }
 
 common::Currency SignedAmountFromText(std::string_view text) {
   const std::string trimmed = common::TrimBlanks(text);
   const bool bracketed = !trimmed.empty() && trimmed.front() == '(';
-  double value = common::NumberValue(bracketed ? std::string_view(trimmed).substr(1) : std::string_view(trimmed));
-  if (bracketed) value = -value;
-  if (!std::isfinite(value)) return {};
-  try {
-    return common::Currency::From(value);
-  } catch (const dos::DosError& error) {
-    if (error.Number() != dos::kOverflow) throw;
-    return {};
-  }
+  const double value = common::NumberValue(bracketed ? std::string_view(trimmed).substr(1) : std::string_view(trimmed));
+  return common::Currency::From(bracketed ? -value : value);  // too large: Overflow
 }
 
 std::int16_t WholeFromText(std::string_view text, std::int16_t deflt) {
   const double value = common::NumberValue(text);
-  if (!(value > 0) || !std::isfinite(value)) return deflt;
-  try {
-    return common::ToWhole16(value);
-  } catch (const dos::DosError& error) {
-    if (error.Number() != dos::kOverflow) throw;
-    return deflt;
-  }
+  if (!(value > 0)) return deflt;
+  return common::ToWhole16(value);
 }
 
 std::int16_t CountFromText(std::string_view text, std::int16_t deflt) {

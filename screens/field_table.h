@@ -30,7 +30,8 @@ template <class R>
 struct FieldRow : BoxPlace {
   std::function<std::string(const R&)> show;
   // Reads the box's text into the record. A rule that rewrites the entry (the date check)
-  // changes `text`, and the box then shows the text so rewritten.
+  // changes `text`, and the box then shows the text so rewritten. A number too large for
+  // the field raises Overflow (6); the record screen puts the record back as it was.
   std::function<void(R&, std::string& text)> readBack;
 };
 
@@ -42,19 +43,19 @@ using FieldTable = std::vector<FieldRow<R>>;
 template <class R, class T>
 using FieldAccess = std::function<T&(R&)>;
 
-// The number-box rule of the record screens: the value of the text when it is above 0 and
-// fits the field, the field's default otherwise (a negative entry, no number, or a number too
-// large for the field).
+// The number-box rule of the record screens: the value of the text when it is above 0, the
+// field's default otherwise (a negative entry, no number). A number too large for the field
+// raises Overflow (6): the record screen then keeps the field as it was and says so.
 common::Currency AmountFromText(std::string_view text, common::Currency deflt);
 std::int16_t WholeFromText(std::string_view text, std::int16_t deflt);
 // The same for an amount that may be below 0 (a tax coefficient b): the value of the text of
 // either sign, read also as the picture shows a negative value, in brackets ("(0.6702)");
-// 0 when there is no number or it does not fit.
+// 0 when there is no number; Overflow when it does not fit, as above.
 common::Currency SignedAmountFromText(std::string_view text);
 // The stricter rule of a count that other records are found by or counted with (an award
 // number, a service year, a number of children): the value made whole (nearest, ties to
-// even) when that is at least 1 and fits 16 bits, the default otherwise, so that "0.4" or
-// "0.5" never stores 0.
+// even) when that is at least 1, the default otherwise, so that "0.4" or "0.5" never stores
+// 0; Overflow when it does not fit 16 bits.
 std::int16_t CountFromText(std::string_view text, std::int16_t deflt);
 // The flag-box rule: the text upper-cased when that is exactly "Y" or "N", the default
 // otherwise (" Y" and "yes" give the default).

@@ -7,6 +7,7 @@
 #include "screens/printer_retry.h"
 #include "screens/text_focus.h"
 #include "platform/dos/dos.h"
+#include "platform/dos/dos_error.h"
 #include "platform/help/help.h"
 #include "platform/printer/printer.h"
 
@@ -147,7 +148,13 @@ void RecordScreen::ShowFirstRecord() {
 
 void RecordScreen::ShowRecord() {
   ReadRecords();
+  displayOverflow_ = false;
+  ShowPart([this] { Calculate(); });
   FillForm();
+  if (displayOverflow_) {
+    displayOverflow_ = false;
+    SayOverflow();
+  }
   FormToRecord();
   TakeBaseline();
   SetCaption();
@@ -155,7 +162,16 @@ void RecordScreen::ShowRecord() {
 
 void RecordScreen::SaveIfChanged() {
   FormToRecord();
-  if (settings_.store == StoreRule::kAlways || (InputIsValid() && EditedFieldsDiffer())) WriteRecord();
+  Store(settings_.store);
+}
+
+void RecordScreen::StoreBufferAndShow() {
+  Store(StoreRule::kAlways);
+  ShowRecord();
+}
+
+void RecordScreen::Store(StoreRule rule) {
+  if (rule == StoreRule::kAlways || (InputIsValid() && EditedFieldsDiffer())) WriteRecord();
 }
 
 void RecordScreen::SetCaption() {
@@ -193,7 +209,30 @@ void RecordScreen::StepToNextRecord() {
 
 void RecordScreen::RecordAndShow() {
   SaveIfChanged();
+  if (CalculateOnRecordKept()) SaveIfChanged();
   ShowRecord();
+}
+
+// ---- the overflow rule ----
+
+bool WithinRange(const std::function<void()>& part) {
+  try {
+    part();
+    return true;
+  } catch (const dos::DosError& error) {
+    if (error.Number() != dos::kOverflow) throw;
+    return false;
+  }
+}
+
+void RecordScreen::SayOverflow() {
+  Engine().MsgBox(dos::ErrorText(dos::kOverflow), forms::kOkOnly + forms::kExclamation, Title());
+}
+
+bool RecordScreen::ShowPart(const std::function<void()>& part) {
+  if (WithinRange(part)) return true;
+  displayOverflow_ = true;
+  return false;
 }
 
 // ---- the selection list ----

@@ -56,27 +56,40 @@
 //
 // 3. The pattern runs everything else: Form_Load (CentreForm, the files under DataPath with
 //    the next free file numbers, FilesOpened(), the initialisation test with its message and
-//    hand-back, ShowFirstRecord), ShowRecord (ReadRecords, FillForm, FormToRecord, the
-//    baseline, SetCaption), SaveIfChanged, Previous and Next with their messages, Record,
-//    Select and the pick, Print with the printer question, Exit, the control box, select-all
-//    on focus and Shift+F1 help. Override only what the screen does differently:
+//    hand-back, ShowFirstRecord), ShowRecord (ReadRecords, Calculate, FillForm, FormToRecord,
+//    the baseline, SetCaption), SaveIfChanged, Previous and Next with their messages, Record
+//    (store, CalculateOnRecord, store again, show), Select and the pick, Print with the
+//    printer question, Exit, the control box, select-all on focus and Shift+F1 help. These
+//    are the same for every screen; override only the steps the screen does differently:
 //      - FillForm / FormToRecord: call the base first (it fills and reads the field table),
 //        then the labels, options and check boxes of the screen; ReadBack(row) reads one
 //        row, for a screen that reads only some (the tax-scale screen's Medicare part).
 //      - ReadOtherRecords: the records of the other files the screen shows.
+//      - Calculate: what every display works out from the records just read, before the
+//        form is filled (the pay screen's whole pay).
+//      - CalculateOnRecord: what Record works out from the record just stored, which is
+//        then stored again and shown (the long-service-leave apportionment, the termination
+//        pay's annual leave); it returns true.
 //      - InputIsValid: the long-service-leave screen's validity rule before the compare.
 //      - ListLines: the award and tax-scale lists (default: the used employees of eefile).
 //      - SetListButtons: more buttons disabled while the list is open (the Delete button).
 //      - SetCaption: a caption of its own (the pay screen's view mode).
 //      - BeforeExit: the pay screen's total-hours check.
-//      - ShowRecord, RecordAndShow, SaveIfChanged: the screens that calculate on show or
-//        on Record (pay, long service leave, termination).
+//    A button that sets the buffer itself (Zero) stores it with StoreBufferAndShow, the one
+//    store path's other door: the form is not read and nothing is compared.
 //    Help topics: the FieldBoxes topics come from the field table; the six buttons have
 //    their standard topics; set controlTopics[name] for option buttons, check boxes and
 //    further buttons ("Zero Command Button", "Delete Command Button").
 //
 //    FilesOpened runs after the files are opened and before the initialisation test (the pay
 //    screen reads its employer record there); FileNumber("eefile") gives a file's number.
+//
+//    The overflow rule, the same on every screen: a typed number too large for its field
+//    (its rule raises Overflow, 6) says "Overflow" and the field keeps the value it had, which
+//    its box then shows again. A figure too large for Calculate, CalculateOnRecord or a part
+//    of the display run through ShowPart says "Overflow" too: Calculate's record is then as
+//    the screen's Calculate left it, CalculateOnRecord's as it was stored, and a display says
+//    it once, after the form is filled, however many parts it cut short.
 //
 //    What makes a store: in its constructor a screen that stores when changed names the
 //    fields it compares with the baseline, by their members of the record, never by box or
@@ -198,34 +211,49 @@ class RecordScreen : public forms::Form {
   std::map<std::string, std::string> controlTopics;
 
   // ---- the pattern's operations (run by the form's events; public for the start-ups) ----
-  virtual void ShowFirstRecord();
-  virtual void ShowRecord();
-  virtual void SaveIfChanged();
-  virtual void StepToPreviousRecord();
-  virtual void StepToNextRecord();
-  virtual void RecordAndShow();
-  virtual void FillEmployeeList();
-  virtual void PickListedEmployee();
-  virtual void PrintEditorForm();
-  virtual void ExitScreen();
+  // One sequence each for every record screen; the screens change only the steps below.
+  void ShowFirstRecord();
+  void ShowRecord();
+  // FormToRecord, then the key record stored by the screen's rule.
+  void SaveIfChanged();
+  void StepToPreviousRecord();
+  void StepToNextRecord();
+  // Store, CalculateOnRecord (when the screen has it) and store again, then show.
+  void RecordAndShow();
+  void FillEmployeeList();
+  void PickListedEmployee();
+  void PrintEditorForm();
+  void ExitScreen();
   void ShowContextHelp(const forms::Control& control, int keyCode, int shift);
 
  protected:
   // ---- the screen's routines ----
   virtual void FilesOpened() {}            // after the files are opened, before the test
   virtual void ReadRecords() = 0;          // records of RecordNumber() into their buffers
+  virtual void Calculate() {}              // every display's, from the records just read
   virtual void FillForm() = 0;             // the fields and labels from the buffers
   virtual void FormToRecord() = 0;         // the form back into the key buffer
-  virtual void TakeBaseline() = 0;         // the key buffer into the baseline
-  virtual bool EditedFieldsDiffer() = 0;   // a field the form edits differs from the baseline
+  // Record's, from the record just stored: true when the screen has one (the record is then
+  // stored again).
+  virtual bool CalculateOnRecord() { return false; }
   virtual bool InputIsValid() { return true; }
-  virtual void WriteRecord() = 0;          // the key buffer as record RecordNumber()
   virtual void SetCaption();               // by the caption settings
   virtual std::vector<std::string> ListLines();  // the used employees of eefile
   virtual void SetListButtons(bool enabled);     // the buttons the open list disables
   virtual void BeforeExit() {}
   virtual std::string FieldTopic(int /*index*/) const { return {}; }
   std::string HelpTopic(const forms::Control& control) const;
+
+  // The key buffer as the screen set it, written whatever changed and without reading the
+  // form, then shown again (Zero).
+  void StoreBufferAndShow();
+
+  // ---- the overflow rule ----
+  // "Overflow", in the title of the mode.
+  void SayOverflow();
+  // Runs one part of a display (Calculate, a group of labels); false when a figure too large
+  // to hold cut it short. The display then says "Overflow" once, after the form is filled.
+  bool ShowPart(const std::function<void()>& part);
 
   ProgramState& program_;
   dos::Dos& Dos() const;
@@ -234,6 +262,15 @@ class RecordScreen : public forms::Form {
   const std::string& Title() const;
 
  private:
+  // ---- the key record (KeyedRecordScreen) ----
+  virtual void TakeBaseline() = 0;         // the key buffer into the baseline
+  virtual bool EditedFieldsDiffer() = 0;   // a field the form edits differs from the baseline
+  virtual void WriteRecord() = 0;          // the key buffer as record RecordNumber()
+  // CalculateOnRecord under the overflow rule: the record stays as stored when it overflows.
+  virtual bool CalculateOnRecordKept() = 0;
+
+  // The one store path: the key record written when the rule says so.
+  void Store(StoreRule rule);
   void Form_Load();
   void Form_Unload();
   void WireHelp();
@@ -242,7 +279,11 @@ class RecordScreen : public forms::Form {
 
   RecordScreenSettings settings_;
   std::map<std::string, int, std::less<>> fileNumbers_;
+  bool displayOverflow_ = false;  // a part of the display being shown overflowed
 };
+
+// Runs `part`; false when it raised Overflow (6), which it then ends. Other errors pass.
+bool WithinRange(const std::function<void()>& part);
 
 // The pattern over one key record type R: the buffer (owned by the program, shared by its
 // modules), the baseline copy, the field table that fills and reads back the FieldBoxes, and
@@ -302,13 +343,27 @@ class KeyedRecordScreen : public RecordScreen {
     for (const auto& row : fields_) ReadBack(row);
   }
   // One row of the table into the record; the box shows what the row's rule made of its text.
+  // A number too large for the field leaves the record as it was and says so; the box then
+  // shows the value kept.
   void ReadBack(const FieldRow<R>& row) {
     forms::TextBox& box = FieldBoxes[row.index];
     std::string text = box.Text();
-    row.readBack(record, text);
+    const R before = record;
+    if (!WithinRange([&] { row.readBack(record, text); })) {
+      record = before;
+      SayOverflow();
+      text = row.show(record);
+    }
     if (text != box.Text()) box.Text = text;
   }
-  void TakeBaseline() override {
+  std::string FieldTopic(int index) const override {
+    for (const auto& row : fields_)
+      if (row.index == index) return row.topic;
+    return {};
+  }
+
+ private:
+  void TakeBaseline() final {
     ComparedFields();
     baseline = record;
   }
@@ -318,16 +373,17 @@ class KeyedRecordScreen : public RecordScreen {
       if (differs(record, baseline)) return true;
     return false;
   }
-  void WriteRecord() override {
-    Dos().Put(FileNumber(keyFile_.name), RecordNumber(), record.Encode());
-  }
-  std::string FieldTopic(int index) const override {
-    for (const auto& row : fields_)
-      if (row.index == index) return row.topic;
-    return {};
+  void WriteRecord() final { Dos().Put(FileNumber(keyFile_.name), RecordNumber(), record.Encode()); }
+  bool CalculateOnRecordKept() final {
+    const R stored = record;
+    bool calculated = true;
+    if (!WithinRange([&] { calculated = CalculateOnRecord(); })) {
+      record = stored;
+      SayOverflow();
+    }
+    return calculated;
   }
 
- private:
   using Compare = std::function<bool(const R&, const R&)>;
   // A screen that stores when changed and names no field would never store: refused.
   const std::vector<Compare>& ComparedFields() const {

@@ -1,7 +1,5 @@
 #include "editors/ate/awarded.h"
 
-#include <cmath>
-
 #include "common/text.h"
 #include "editors/shared/form_layout.h"
 #include "screens/field_table.h"
@@ -96,13 +94,7 @@ screens::FieldTable<AwardRecord> AwardFields() {
 Currency TermFactorFromBox(std::string_view text) {
   const double value = common::NumberValue(text);
   if (!(value > -1.0)) return common::ManualTermFactor;
-  if (!std::isfinite(value)) return Currency{};
-  try {
-    return Currency::From(value);
-  } catch (const dos::DosError& e) {
-    if (e.Number() != dos::kOverflow) throw;
-    return Currency{};
-  }
+  return Currency::From(value);
 }
 
 screens::RecordScreenSettings dv32fm9::Settings() {

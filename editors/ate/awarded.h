@@ -65,7 +65,7 @@ class dv32fm9 : public screens::KeyedRecordScreen<common::AwardRecord> {
 };
 
 // The termination factor typed into its box: its value when above -1, else 99.9999 (the
-// amount is entered by hand); a value no Currency holds stores 0.
+// amount is entered by hand); Overflow (6) for a value no Currency holds.
 common::Currency TermFactorFromBox(std::string_view text);
 
 }  // namespace editors::ate

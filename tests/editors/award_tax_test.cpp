@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/records.h"
+#include "platform/forms/forms.h"
 #include "tests/editors/editor_test_util.h"
 #include "tests/kit/harness.h"
 
@@ -50,6 +51,7 @@ struct TermFactorCase {
   std::string typed;
   std::int64_t stored;  // Currency raw
   std::string shown;    // after Record
+  bool overflow = false;  // too large for the factor: "Overflow" (answered), the factor as it was
 };
 
 void PrintTo(const TermFactorCase& c, std::ostream* os) { *os << "\"" << c.typed << "\""; }
@@ -59,8 +61,13 @@ class AwardTermFactor : public testing::TestWithParam<TermFactorCase> {};
 TEST_P(AwardTermFactor, MinusOneOrLessMeansEnteredByHand) {
   const TermFactorCase& c = GetParam();
   EditorFixture f;
-  const term::RunResult result = f.Start("dv32_ATE", 1, kToTermFactor + c.typed + "{ALT-r}{SNAP}{ALT-e}");
+  const term::RunResult result =
+      f.Start("dv32_ATE", 1, kToTermFactor + c.typed + "{ALT-r}" + (c.overflow ? "{ENTER}" : "") + "{SNAP}{ALT-e}");
   ASSERT_EQ(result.outcome, Outcome::Chained) << result.errorText;
+  if (c.overflow) {
+    ASSERT_EQ(f.System().MessageBoxes().size(), 1u);
+    EXPECT_EQ(f.System().MessageBoxes()[0].text, "Overflow");
+  }
   EXPECT_EQ(RecordBytes(f.DataFile("awards"), kAwardLength, 1).substr(117, 8), MoneyBytes(c.stored)) << c.typed;
   ASSERT_EQ(f.System().Snapshots().size(), 1u);
   EXPECT_EQ(AwardBoxShown(f.System().Snapshots()[0], 26, 11), c.shown + std::string(12 - c.shown.size(), ' '))
@@ -73,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Factors, AwardTermFactor,
                                          TermFactorCase{"abc", 0, "0.00"}, TermFactorCase{"-0.5", -5000, "-0.50"},
                                          TermFactorCase{"1.25", 12500, "1.25"},
                                          TermFactorCase{"-0.99999", -10000, "-1.00"},
-                                         TermFactorCase{"1E20", 0, "0.00"}));
+                                         TermFactorCase{"1E20", 0, "0.00", true}));
 
 struct AwardBoxCase {
   std::string keys;    // from the start
@@ -116,6 +123,32 @@ Bytes AwardRecord(int n, std::string_view name) {
   for (int r = 0; r < 4; ++r) b.Text(25 + 9 * r, "N", 1);
   b.Text(125, "N", 1).Text(158, "", 10).Raw(208, "\r\n");
   return b;
+}
+
+// A rate too large for any amount: "Overflow", and the rate as it was on the file and on the
+// screen, whether Record or Next stores it.
+TEST(AwardOverflow, ARateTooLargeSaysOverflowAndKeepsTheRate) {
+  for (const std::string store : {"{ALT-r}", "{ALT-n}"}) {
+    SCOPED_TRACE(store);
+    EditorFixture f;
+    Bytes award = AwardRecord(1, "Clerks");
+    award.Money(26, 15000);  // normal rate 2: 1.50
+    WriteRecordBytes(f.DataFile("awards"), kAwardLength, 1, award);
+    const std::string back = store == "{ALT-n}" ? "{ALT-p}" : "";
+    const term::RunResult result =
+        f.Start("dv32_ATE", 1, kToNormalRate2 + "1E16" + store + "{SNAP}{ENTER}" + back + "{SNAP}{ALT-e}");
+    ASSERT_EQ(result.outcome, Outcome::Chained) << result.errorText;
+    const auto boxes = f.System().MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Overflow");
+    EXPECT_EQ(boxes[0].title, "Edit Award Data");
+    EXPECT_EQ(boxes[0].flags, forms::kOkOnly + forms::kExclamation);
+    EXPECT_EQ(RecordBytes(f.DataFile("awards"), kAwardLength, 1), award.str());
+    const auto& snaps = f.System().Snapshots();
+    ASSERT_EQ(snaps.size(), 2u);
+    EXPECT_TRUE(Contains(snaps[0], "Overflow"));
+    EXPECT_EQ(AwardBoxShown(snaps[1], 0, 7), "1.50        ");
+  }
 }
 
 TEST(AwardShow, SickHoursFillFromTheYearBeforeAndReachTheFileWithAChange) {

@@ -60,6 +60,7 @@ struct BoxCase {
   std::string typed;
   int offset;          // of the field in the record
   std::string stored;  // the field's bytes
+  bool overflow = false;  // too large for the field: "Overflow" (answered), the field as it was
 };
 
 void PrintTo(const BoxCase& c, std::ostream* os) { *os << "box " << c.box << " \"" << c.typed << "\""; }
@@ -73,9 +74,13 @@ TEST_P(BaseDataBox, StoresTheFieldByItsRule) {
   const BoxCase& c = GetParam();
   EditorFixture f;
   // Over the free employee 1: the box typed, then Record and Exit.
-  const std::string keys = TabsTo(c.box) + c.typed + "{ALT-r}{ALT-e}";
+  const std::string keys = TabsTo(c.box) + c.typed + "{ALT-r}" + (c.overflow ? "{ENTER}" : "") + "{ALT-e}";
   const term::RunResult result = f.Start("dv32_EEE", 2, keys);
   ASSERT_EQ(result.outcome, Outcome::Chained) << result.errorText;
+  if (c.overflow) {
+    ASSERT_EQ(f.System().MessageBoxes().size(), 1u);
+    EXPECT_EQ(f.System().MessageBoxes()[0].text, "Overflow");
+  }
   const std::string record = RecordBytes(f.DataFile("eefile"), kEmployeeLength, 1);
   EXPECT_EQ(record.substr(static_cast<std::size_t>(c.offset), c.stored.size()), c.stored)
       << "box " << c.box << " typed \"" << c.typed << "\"";
@@ -101,14 +106,15 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{23, "n", 234, "N"}, BoxCase{23, "x", 234, "Y"}, BoxCase{27, "y", 235, "Y"},
         BoxCase{27, " Y", 235, "N"},
         // Number boxes: the value above 0, else the default; never 0 for the award and the
-        // year; the default when the value does not fit the field.
+        // year; "Overflow" and the field as it was (a free employee's rate is 10.00) when the
+        // value does not fit it.
         BoxCase{15, "7", 228, Int16Bytes(7)}, BoxCase{15, "0", 228, Int16Bytes(1)},
         BoxCase{15, "-3", 228, Int16Bytes(1)}, BoxCase{15, "2.5", 228, Int16Bytes(2)},
         BoxCase{15, "3.5", 228, Int16Bytes(4)}, BoxCase{15, "0.4", 228, Int16Bytes(1)},
-        BoxCase{15, "40000", 228, Int16Bytes(1)}, BoxCase{15, "abc", 228, Int16Bytes(1)},
+        BoxCase{15, "40000", 228, Int16Bytes(1), true}, BoxCase{15, "abc", 228, Int16Bytes(1)},
         BoxCase{21, "0.5", 231, Int16Bytes(1)}, BoxCase{21, "4", 231, Int16Bytes(4)},
         BoxCase{4, "12.34567", 212, MoneyBytes(123457)}, BoxCase{4, "-5", 212, MoneyBytes(0)},
-        BoxCase{4, "abc", 212, MoneyBytes(0)}, BoxCase{4, "1E30", 212, MoneyBytes(0)},
+        BoxCase{4, "abc", 212, MoneyBytes(0)}, BoxCase{4, "1E30", 212, MoneyBytes(100000), true},
         BoxCase{22, "123.50", 161, MoneyBytes(1235000)}, BoxCase{22, "-1", 161, MoneyBytes(0)}));
 
 // ---- when a record is written ----

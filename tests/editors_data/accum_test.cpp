@@ -57,6 +57,7 @@ struct FigureCase {
   int box;
   std::string typed;
   std::int64_t stored;  // times 10000
+  bool overflow = false;  // too large for the field: "Overflow" (answered), the figure as it was
 };
 
 void PrintTo(const FigureCase& c, std::ostream* os) { *os << "box " << c.box << " \"" << c.typed << "\""; }
@@ -66,8 +67,13 @@ class AccumFigure : public testing::TestWithParam<FigureCase> {};
 TEST_P(AccumFigure, StoresNoFigureBelowZero) {
   const FigureCase& c = GetParam();
   DataFixture f;
-  const term::RunResult result = f.Start("dv32_EEE", 3, Tabs(c.box) + c.typed + "{ALT-r}{ALT-e}");
+  const term::RunResult result =
+      f.Start("dv32_EEE", 3, Tabs(c.box) + c.typed + "{ALT-r}" + (c.overflow ? "{ENTER}" : "") + "{ALT-e}");
   ASSERT_EQ(result.outcome, Outcome::Chained) << result.errorText;
+  if (c.overflow) {
+    ASSERT_EQ(f.System().MessageBoxes().size(), 1u);
+    EXPECT_EQ(f.System().MessageBoxes()[0].text, "Overflow");
+  }
   const std::string record = RecordBytes(f.DataFile("eecumdat"), kAccumLength, 1);
   EXPECT_EQ(record.substr(static_cast<std::size_t>(FieldOffset(c.box)), 8), MoneyBytes(c.stored));
 }
@@ -76,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
     Figures, AccumFigure,
     testing::Values(FigureCase{3, "-8", 0}, FigureCase{4, "abc", 0}, FigureCase{0, "7.125", 71250},
                     FigureCase{1, "12.34567", 123457}, FigureCase{2, "1234.5", 12345000},
-                    FigureCase{5, "1E20", 0}, FigureCase{4, "76.5 hours", 765000}));
+                    FigureCase{5, "1E20", 0, true}, FigureCase{4, "76.5 hours", 765000}));
 
 TEST(AccumRdo, ACreditTypedBelowTheHoursIsStoredAsTheHours) {
   DataFixture f;

@@ -140,6 +140,7 @@ struct EntryCase {
   int box;             // FieldBoxes(index): entry 1 + index / 6, column index % 6
   std::string typed;
   std::string stored;  // the field's bytes
+  bool overflow = false;  // too large for the field: "Overflow" (answered), the field as it was
 };
 
 void PrintTo(const EntryCase& c, std::ostream* os) { *os << "box " << c.box << " \"" << c.typed << "\""; }
@@ -155,8 +156,13 @@ class AllowancesEntry : public testing::TestWithParam<EntryCase> {};
 TEST_P(AllowancesEntry, StoresTheFieldByItsRule) {
   const EntryCase& c = GetParam();
   DataFixture f;
-  const term::RunResult result = f.Start("dv32_EEE", 1, Tabs(c.box) + c.typed + "{ALT-r}{ALT-e}");
+  const term::RunResult result =
+      f.Start("dv32_EEE", 1, Tabs(c.box) + c.typed + "{ALT-r}" + (c.overflow ? "{ENTER}" : "") + "{ALT-e}");
   ASSERT_EQ(result.outcome, Outcome::Chained) << result.errorText;
+  if (c.overflow) {
+    ASSERT_EQ(f.System().MessageBoxes().size(), 1u);
+    EXPECT_EQ(f.System().MessageBoxes()[0].text, "Overflow");
+  }
   const std::string record = RecordBytes(f.DataFile("allowdat"), kAllowanceLength, 1);
   EXPECT_EQ(record.substr(static_cast<std::size_t>(FieldOffset(c.box)), c.stored.size()), c.stored);
 }
@@ -170,9 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Amounts: the exact value of the entry rounded to 1/10000, ties to even.
         EntryCase{2, "7.12345", MoneyBytes(71235)}, EntryCase{2, "99.99995", MoneyBytes(999999)},
         EntryCase{2, "0.12345", MoneyBytes(1235)}, EntryCase{14, "12.345678", MoneyBytes(123457)},
-        // Nothing above 0, no number, or more than a Currency holds: 0.
+        // Nothing above 0 or no number: 0; more than a Currency holds: the amount as it was.
         EntryCase{2, "-5", MoneyBytes(0)}, EntryCase{2, "abc", MoneyBytes(0)},
-        EntryCase{2, "1E16", MoneyBytes(0)}, EntryCase{2, "99999999999999999999", MoneyBytes(0)},
+        EntryCase{2, "1E16", MoneyBytes(0), true}, EntryCase{2, "99999999999999999999", MoneyBytes(0), true},
         // Types: the first character in capitals, never tested; a blank when empty.
         EntryCase{1, "{DEL}", " "}, EntryCase{1, "x", "X"}, EntryCase{1, "h", "H"}, EntryCase{7, "kilometre", "K"},
         EntryCase{13, " d", " "},

@@ -63,6 +63,7 @@ struct EntryCase {
   std::string typed;
   std::int64_t stored;  // Currency raw
   std::string shown;
+  bool overflow = false;  // too large for the field: "Overflow" (answered), the field as it was
 };
 
 void PrintTo(const EntryCase& c, std::ostream* os) { *os << "box " << c.box << " \"" << c.typed << "\""; }
@@ -74,8 +75,13 @@ TEST_P(TypedEntry, StoresThePositiveValueRoundedAndShowsItsPicture) {
   for (const Member* m : {&EmployeeMtd(), &EmployerMtd()}) {
     TotalsFixture f;
     const Box& box = BoxByIndex(c.box);
-    const term::RunResult result = f.Start(m->program, m->editCode, TypeInto(box, c.typed) + "{ALT-r}{SNAP}{ALT-e}");
+    const term::RunResult result = f.Start(
+        m->program, m->editCode, TypeInto(box, c.typed) + "{ALT-r}" + (c.overflow ? "{ENTER}" : "") + "{SNAP}{ALT-e}");
     ASSERT_EQ(result.outcome, Outcome::Chained) << result.errorText;
+    if (c.overflow) {
+      ASSERT_EQ(f.System().MessageBoxes().size(), 1u) << m->name;
+      EXPECT_EQ(f.System().MessageBoxes()[0].text, "Overflow") << m->name;
+    }
     EXPECT_EQ(FieldBytes(f.Totals(*m, 1), box), MoneyBytes(c.stored)) << m->name;
     EXPECT_EQ(BoxShown(f.System().Snapshots().at(0), *m, box), c.shown + std::string(12 - c.shown.size(), ' '))
         << m->name;
@@ -89,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // The exact value of the double rounded, ties to even: not a double product.
                     EntryCase{9, "7.12345", 71235, "7.1235"}, EntryCase{9, "99.99995", 999999, "99.9999"},
                     EntryCase{9, "1234.5", 12345000, "1234.50"}, EntryCase{9, "12abc", 120000, "12.00"},
-                    // Too large for a Currency: the field's default, not an overflow.
-                    EntryCase{1, "1E20", 0, "0.00"}, EntryCase{1, "922337203685478", 0, "0.00"},
+                    // Too large for a Currency: "Overflow", and the field as it was.
+                    EntryCase{1, "1E20", 0, "0.00", true}, EntryCase{1, "922337203685478", 0, "0.00", true},
                     EntryCase{3, "38", 380000, "38.00"}, EntryCase{3, "7.125", 71250, "7.125"},
                     EntryCase{6, "0", 0, "0.00"}, EntryCase{2, "0.5", 5000, "0.50"}));
 

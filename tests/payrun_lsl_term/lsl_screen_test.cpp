@@ -329,5 +329,20 @@ TEST_F(LslScreen, ALeaveShareTooLargeToWorkOutSaysOverflowAndKeepsThePortions) {
   EXPECT_EQ(t.lslPayPost93, M(0));
 }
 
+TEST_F(LslScreen, APaymentTooLargeForItsFieldSaysOverflowOnceAndKeepsThePayment) {
+  ChangeTermPay([](TermPayRecord& t) {
+    t.unusedLslPayment = M(8000);
+    t.unusedLslDays = 40;
+    t.serviceDaysTotal = 3196;
+  });
+  LslRun s(Inst(), "{ENTER}");
+  s.S().FieldBoxes[0].Text = "1E16";
+  // Record stores, apportions and stores again; the number is refused once.
+  s.S().RecordAndShow();
+  EXPECT_EQ(s.Messages(), (std::vector<std::string>{std::string(kLslTitle) + "|Overflow"}));
+  EXPECT_EQ(StoredTermPay().unusedLslPayment, M(8000));
+  EXPECT_EQ(s.S().FieldBoxes[0].Text(), "8000.00");
+}
+
 }  // namespace
 }  // namespace lslterm

@@ -286,5 +286,19 @@ TEST_F(TermPayScreen, FiguresTooLargeToCalculateSayOverflowAndKeepTheTypedRecord
   EXPECT_TRUE(s.Keys("{ALT-e}"));
 }
 
+TEST_F(TermPayScreen, AnAmountTooLargeForItsFieldSaysOverflowOnceAndKeepsTheAmount) {
+  ChangeTermPay([](TermPayRecord& t) { t.alPayPre93 = M(1500); });
+  TermRun s(Inst(), "{ENTER}");
+  dv32fm15& f = s.S();
+  f.FieldBoxes[1].Text = "1E16";
+  f.FieldBoxes[4].Text = "250";
+  // Record stores twice; the number is refused once.
+  f.RecordAndShow();
+  EXPECT_EQ(s.Messages(), (std::vector<std::string>{"Calculate Termination Pay|Overflow"}));
+  EXPECT_EQ(StoredTermPay().alPayPre93, M(1500));
+  EXPECT_EQ(StoredTermPay().eligibleTermPay, M(250));
+  EXPECT_EQ(f.FieldBoxes[1].Text(), "1500.00");
+}
+
 }  // namespace
 }  // namespace lslterm

@@ -7,10 +7,22 @@
 #include <tuple>
 
 #include "common/currency.h"
+#include "platform/dos/dos_error.h"
 #include "screens/field_table.h"
 
 namespace screens {
 namespace {
+
+// The DOS error a rule raised; 0 for none.
+template <class Rule>
+int ErrorOf(Rule&& rule) {
+  try {
+    rule();
+  } catch (const dos::DosError& error) {
+    return error.Number();
+  }
+  return 0;
+}
 
 TEST(NumberBoxRule, AmountsAboveZeroThatFitAreStoredElseTheDefault) {
   const common::Currency deflt = common::Currency::From(1.0);
@@ -25,10 +37,12 @@ TEST(NumberBoxRule, AmountsAboveZeroThatFitAreStoredElseTheDefault) {
       {"-5", deflt},
       {"abc", deflt},
       {"", deflt},
-      {"99999999999999999999", deflt},  // too large for the field: no overflow ends the program
-      {"1E300", deflt},
   };
   for (const Case& c : cases) EXPECT_EQ(AmountFromText(c.text, deflt), c.stored) << c.text;
+  // Too large for the field: Overflow, which the record screen answers by keeping the field.
+  for (const char* text : {"99999999999999999999", "1E300", "922337203685478"}) {
+    EXPECT_EQ(ErrorOf([&] { AmountFromText(text, deflt); }), dos::kOverflow) << text;
+  }
 }
 
 // A box that may hold a negative amount reads the text of either sign, and the bracketed
@@ -39,19 +53,25 @@ TEST(NumberBoxRule, SignedAmountsReadEitherSignAndTheBracketedForm) {
     std::int64_t raw;
   } cases[] = {
       {"-0.6702", -6702}, {"(0.6702)", -6702}, {" (0.6702)  ", -6702}, {"47.5", 475000}, {"0", 0},
-      {"", 0},            {"abc", 0},          {"()", 0},              {"-1E300", 0},    {"(99999999999999999999)", 0},
+      {"", 0},            {"abc", 0},          {"()", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(SignedAmountFromText(c.text).Raw(), c.raw) << c.text;
+  for (const char* text : {"-1E300", "(99999999999999999999)", "1E300"}) {
+    EXPECT_EQ(ErrorOf([&] { SignedAmountFromText(text); }), dos::kOverflow) << text;
+  }
 }
 
-TEST(NumberBoxRule, WholeNumbersAreRoundedToEvenAndTooLargeOnesTakeTheDefault) {
+TEST(NumberBoxRule, WholeNumbersAreRoundedToEvenAndTooLargeOnesOverflow) {
   struct Case {
     const char* text;
     int stored;
   } cases[] = {
-      {"2.5", 2}, {"3.5", 4}, {"0.5", 0}, {"12", 12}, {"0", 1}, {"-3", 1}, {"x", 1}, {"40000", 1},
+      {"2.5", 2}, {"3.5", 4}, {"0.5", 0}, {"12", 12}, {"0", 1}, {"-3", 1}, {"x", 1}, {"32767", 32767},
   };
   for (const Case& c : cases) EXPECT_EQ(WholeFromText(c.text, 1), c.stored) << c.text;
+  for (const char* text : {"40000", "32767.5", "1E9"}) {
+    EXPECT_EQ(ErrorOf([&] { WholeFromText(text, 1); }), dos::kOverflow) << text;
+  }
 }
 
 struct AmountCase {
@@ -73,13 +93,12 @@ INSTANTIATE_TEST_SUITE_P(
                     AmountCase{"0", 0}, AmountCase{"", 0}, AmountCase{"-5", 0},
                     AmountCase{"abc", 0}, AmountCase{"7.12345", 71235},
                     AmountCase{"0.12345", 1235}, AmountCase{"1.23456", 12346},
-                    AmountCase{"0.00004", 0}, AmountCase{"1E30", 0},
-                    AmountCase{"922337203685477", 9223372036854770000}));
+                    AmountCase{"0.00004", 0}, AmountCase{"922337203685477", 9223372036854770000}));
 
 TEST(AmountFromText, DefaultIsTheFieldsOwn) {
   auto one = common::Currency::FromInt(1);
   EXPECT_EQ(AmountFromText("0", one), one);
-  EXPECT_EQ(AmountFromText("1E40", one), one);
+  EXPECT_EQ(AmountFromText("-1E40", one), one);
   EXPECT_EQ(AmountFromText("2", one), common::Currency::FromInt(2));
 }
 
@@ -105,9 +124,14 @@ INSTANTIATE_TEST_SUITE_P(
                     CountCase{"0.5", 1, 1}, CountCase{"0.4", 1, 1}, CountCase{"0", 1, 1},
                     CountCase{"-4", 1, 1}, CountCase{"", 1, 1}, CountCase{"x", 1, 1},
                     CountCase{"40", 1, 40}, CountCase{"32767", 1, 32767},
-                    CountCase{"32768", 1, 1}, CountCase{"1E9", 1, 1},
                     // children: default 0
-                    CountCase{"0.4", 0, 0}, CountCase{"2", 0, 2}, CountCase{"99999", 0, 0}));
+                    CountCase{"0.4", 0, 0}, CountCase{"2", 0, 2}));
+
+TEST(CountFromText, ACountTooLargeForSixteenBitsOverflows) {
+  for (const char* text : {"32768", "1E9", "99999"}) {
+    EXPECT_EQ(ErrorOf([&] { CountFromText(text, 1); }), dos::kOverflow) << text;
+  }
+}
 
 class FlagBoxTest : public testing::TestWithParam<std::tuple<std::string, std::string, std::string>> {};
 

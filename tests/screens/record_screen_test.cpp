@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -216,6 +217,31 @@ class RecordScreenTest : public ::testing::Test {
     } catch (const dos::ChainRequest&) {
     }
     return system.Snapshots();
+  }
+  // As RunScreen, with the message boxes too.
+  template <class Screen>
+  Outcome RunScreenOutcome(const std::string& keys, const RecordScreenSettings& settings = TestSettings()) {
+    term::HeadlessSystem::Options o;
+    o.programDir = dir;
+    o.keys = keys;
+    term::HeadlessSystem system(o);
+    ProgramState state(system.System());
+    state.dataPath = "C:\\PAY\\";
+    E buffer;
+    Outcome out;
+    {
+      forms::FormHandle<Screen> screen(system.System().forms,
+                                       [&] { return std::make_unique<Screen>(state, settings, buffer); });
+      try {
+        screen->Show();
+        system.System().forms.Run();
+      } catch (const dos::ChainRequest& chain) {
+        out.handedBack = chain.program == "dorvi32.exe";
+      }
+    }
+    out.boxes = system.MessageBoxes();
+    out.snapshots = system.Snapshots();
+    return out;
   }
 
   fs::path dir;
@@ -680,6 +706,139 @@ TEST_F(RecordScreenTest, AScreenThatCouldNeverStoreIsRefusedAtLoad) {
   RecordScreenSettings always = TestSettings();
   always.store = StoreRule::kAlways;
   EXPECT_NO_THROW(RunScreen<NamesNothingScreen>("{ALT-e}", always));
+}
+
+// ---- the overflow rule ----
+
+TEST_F(RecordScreenTest, ANumberTooLargeForItsFieldSaysOverflowAndTheFieldKeepsItsValue) {
+  // The rate refused, the first name typed with it stored.
+  const Outcome out = Run(Typed(2, "1E16") + Typed(0, "Alicia") + "{ALT-r}{SNAP}{ENTER}{SNAP}{ALT-e}");
+  ASSERT_TRUE(out.handedBack);
+  ASSERT_EQ(out.boxes.size(), 1u);
+  EXPECT_EQ(out.boxes[0].text, "Overflow");
+  EXPECT_EQ(out.boxes[0].title, "Edit Test Data");
+  EXPECT_EQ(out.boxes[0].flags, forms::kOkOnly + forms::kExclamation);
+  EXPECT_EQ(Stored(1).hourlyRate, common::Currency::From(21.5));
+  EXPECT_EQ(Stored(1).firstName, common::FieldText("Alicia", 10));
+  ASSERT_EQ(out.snapshots.size(), 2u);
+  EXPECT_TRUE(Contains(out.snapshots[0], "Overflow"));
+  EXPECT_TRUE(Contains(out.snapshots[1], "21.50"));
+  EXPECT_FALSE(Contains(out.snapshots[1], "1E16"));
+}
+
+// Works out twice the rate at every display and shows it with three times the rate.
+class DoublingScreen : public TestScreen {
+ public:
+  DoublingScreen(ProgramState& program, RecordScreenSettings settings, E& buffer)
+      : TestScreen(program, std::move(settings), buffer) {
+    lblTwice.Move(36, 14, 20, 1);
+    lblThrice.Move(36, 15, 20, 1);
+  }
+  forms::Label lblTwice{*this, "lblTwice"};
+  forms::Label lblThrice{*this, "lblThrice"};
+
+ protected:
+  void Calculate() override {
+    twice_.reset();
+    twice_ = record.hourlyRate + record.hourlyRate;
+  }
+  void FillForm() override {
+    TestScreen::FillForm();
+    lblTwice.Caption = twice_ ? "Twice " + common::FormatNumber(*twice_, "0.00") : std::string(" ");
+    lblThrice.Caption = " ";
+    ShowPart([this] {
+      lblThrice.Caption =
+          "Thrice " + common::FormatNumber(record.hourlyRate + record.hourlyRate + record.hourlyRate, "0.00");
+    });
+  }
+
+ private:
+  std::optional<common::Currency> twice_;
+};
+
+TEST_F(RecordScreenTest, ADisplayTooLargeToWorkOutSaysOverflowOnceOverTheFilledForm) {
+  std::vector<E> records;
+  for (int n = 1; n <= 99; ++n) records.push_back(E::Initial(n));
+  records[0] = Employee(1, "Alice", "Brown", 18.25);
+  records[1] = Employee(2, "Bob", "Jones", 0);
+  records[1].hourlyRate = common::Currency::FromRaw(5'000'000'000'000'000'000);  // twice cannot be held
+  WriteEefile(records);
+  const Outcome out = RunScreenOutcome<DoublingScreen>("{SNAP}{ALT-n}{SNAP}{ENTER}{ALT-e}");
+  ASSERT_TRUE(out.handedBack);
+  // The calculation and one part of the display overflowed: one message.
+  ASSERT_EQ(out.boxes.size(), 1u);
+  EXPECT_EQ(out.boxes[0].text, "Overflow");
+  ASSERT_EQ(out.snapshots.size(), 2u);
+  EXPECT_TRUE(Contains(out.snapshots[0], "Twice 36.50"));
+  EXPECT_TRUE(Contains(out.snapshots[0], "Thrice 54.75"));
+  // Employee 2 filled before the message; nothing of employee 1's figures is left.
+  EXPECT_TRUE(Contains(out.snapshots[1], "Jones"));
+  EXPECT_TRUE(Contains(out.snapshots[1], "Overflow"));
+  EXPECT_FALSE(Contains(out.snapshots[1], "Twice"));
+  EXPECT_FALSE(Contains(out.snapshots[1], "Thrice"));
+}
+
+// Record works out the middle name (which the form does not show) from the first name; a
+// rate too large to double stops the calculation.
+class RecordCalculatingScreen : public TestScreen {
+ public:
+  RecordCalculatingScreen(ProgramState& program, RecordScreenSettings settings, E& buffer)
+      : TestScreen(program, std::move(settings), buffer) {
+    CompareFields(&E::middleName);
+  }
+
+ protected:
+  bool CalculateOnRecord() override {
+    record.middleName = common::FieldText(common::UpperCase(common::TrimBlanks(record.firstName)), 10);
+    static_cast<void>(record.hourlyRate + record.hourlyRate);
+    return true;
+  }
+};
+
+TEST_F(RecordScreenTest, RecordStoresCalculatesAndStoresAgain) {
+  Outcome out = RunScreenOutcome<RecordCalculatingScreen>(Typed(0, "Robin") + "{ALT-r}{ALT-e}");
+  ASSERT_TRUE(out.handedBack);
+  EXPECT_TRUE(out.boxes.empty());
+  EXPECT_EQ(Stored(1).firstName, common::FieldText("Robin", 10));
+  EXPECT_EQ(Stored(1).middleName, common::FieldText("ROBIN", 10));
+  // Next stores without the calculation.
+  out = RunScreenOutcome<RecordCalculatingScreen>(Typed(0, "Ann") + "{ALT-n}{ALT-e}");
+  EXPECT_EQ(Stored(1).firstName, common::FieldText("Ann", 10));
+  EXPECT_EQ(Stored(1).middleName, common::FieldText("ROBIN", 10));
+  // A calculation too large to finish leaves the record as the first store wrote it.
+  out = RunScreenOutcome<RecordCalculatingScreen>(Typed(2, "500000000000000") + Typed(0, "Eve") +
+                                                  "{ALT-r}{ENTER}{ALT-e}");
+  ASSERT_TRUE(out.handedBack);
+  ASSERT_EQ(out.boxes.size(), 1u);
+  EXPECT_EQ(out.boxes[0].text, "Overflow");
+  EXPECT_EQ(Stored(1).firstName, common::FieldText("Eve", 10));
+  EXPECT_EQ(Stored(1).hourlyRate, common::Currency::FromInt(500000000000000));
+  EXPECT_EQ(Stored(1).middleName, common::FieldText("ROBIN", 10));
+}
+
+// A Zero button: the rate cleared in the buffer, stored and shown.
+class ZeroingScreen : public TestScreen {
+ public:
+  ZeroingScreen(ProgramState& program, RecordScreenSettings settings, E& buffer)
+      : TestScreen(program, std::move(settings), buffer) {
+    cmdZero.Caption = "&Zero";
+    cmdZero.Move(66, 15, 10, 2);
+    cmdZero.onClick = [this] {
+      record.hourlyRate = common::Currency();
+      StoreBufferAndShow();
+    };
+  }
+  forms::CommandButton cmdZero{*this, "cmdZero"};
+};
+
+TEST_F(RecordScreenTest, AButtonThatSetsTheBufferStoresItWithoutReadingTheForm) {
+  const Outcome out = RunScreenOutcome<ZeroingScreen>(Typed(0, "Typed") + "{ALT-z}{SNAP}{ALT-e}");
+  ASSERT_TRUE(out.handedBack);
+  EXPECT_EQ(Stored(1).hourlyRate, common::Currency());
+  EXPECT_EQ(Stored(1).firstName, common::FieldText("Alice", 10));  // what was typed is not read
+  ASSERT_EQ(out.snapshots.size(), 1u);
+  EXPECT_TRUE(Contains(out.snapshots[0], "Alice"));
+  EXPECT_FALSE(Contains(out.snapshots[0], "Typed"));
 }
 
 // ---- closing ----
