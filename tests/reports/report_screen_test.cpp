@@ -266,6 +266,45 @@ TEST_F(ReportScreenTest, CancelAfterAPrinterFailureKeepsTheScreenAndItsList) {
   EXPECT_TRUE(r.HandedBack());
 }
 
+// A port program that never ends: the printer question once the time limit has passed, Cancel
+// back at the report screen with the program gone; Print again, Retry, and the port that
+// works by then receives the report once.
+TEST_F(ReportScreenTest, APortProgramThatNeverEndsTimesOutAndRetryPrintsTheReportOnce) {
+  fx.WriteThreeEmployees();
+  fs::remove(fx.Port());
+  // The first two jobs hang (their process ids kept); the next is taken.
+  std::ofstream(fx.Port()) << "#!/bin/sh\n"
+                              "for n in 1 2; do\n"
+                              "  if [ ! -e hung$n ]; then echo $$ > hung$n; exec sleep 100000; fi\n"
+                              "done\n"
+                              "cat >> printed.prn\n";
+  ::chmod(fx.Port().c_str(), 0755);
+  fx.HandOver(21);
+  const ReportsFixture::Run r = [&] {
+    const harness::ScopedEnv limit("DORVI_PRINT_TIMEOUT", "0.3");
+    return fx.RunReports("{DOWN}{DOWN}{ENTER}{ALT-p}c{SNAP}{ALT-p}r{ALT-e}");
+  }();
+  ASSERT_EQ(r.boxes.size(), 2u);
+  for (const term::LogEntry& box : r.boxes) {
+    EXPECT_EQ(box.text, "There is a problem with the printer.");
+    EXPECT_EQ(box.title, "Print Report");
+  }
+  EXPECT_EQ(r.boxes[0].answer, "Cancel");
+  EXPECT_EQ(r.boxes[1].answer, "Retry");
+  ASSERT_EQ(r.snapshots.size(), 1u);
+  EXPECT_TRUE(Contains(r.snapshots[0], " 2  J. P. C.      7")) << r.snapshots[0];
+  EXPECT_TRUE(r.HandedBack());
+  for (const char* hung : {"hung1", "hung2"}) {
+    std::ifstream in(fx.dir / hung);
+    long pid = 0;
+    in >> pid;
+    ASSERT_GT(pid, 0) << hung;
+    EXPECT_FALSE(fs::exists("/proc/" + std::to_string(pid))) << hung << " is still running";
+  }
+  std::ifstream in(fx.dir / "printed.prn", std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), Golden("coinage_weekly.prn"));
+}
+
 TEST_F(ReportScreenTest, AFieldTooWideStopsTheBuildAndRetryBuildsWithoutALineTwice) {
   fx.WriteThreeEmployees();
   common::EmployeeRecord mary = fx.Read<common::EmployeeRecord>(common::kEmployeeFile, 3);
