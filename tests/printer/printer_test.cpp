@@ -320,8 +320,10 @@ TEST_F(PrinterTest, AJobThatCannotBeWrittenWholeLeavesTheFilePortAsItWas) {
     ::_exit(first == 57 && retry == 0 ? 0 : 100 + first);
   }
   int status = 0;
-  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  pid_t waited = 0;
+  while ((waited = ::waitpid(child, &status, 0)) < 0 && errno == EINTR) {
   }
+  ASSERT_EQ(waited, child);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_NE(WEXITSTATUS(status), 99) << "the port was not as before the job";
   EXPECT_EQ(WEXITSTATUS(status), 0);
