@@ -49,9 +49,9 @@ bool IsExecutableFile(const std::filesystem::path& p) {
 
 using Clock = std::chrono::steady_clock;
 
-// Milliseconds left until the deadline, at least 0.
+// Milliseconds left until the deadline, rounded up; at least 0.
 int MillisecondsLeft(Clock::time_point deadline) {
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
   return left <= 0 ? 0 : static_cast<int>(std::min<long long>(left, 60'000));
 }
 
@@ -116,11 +116,16 @@ void Reap(pid_t pid) {
 // killed after a short grace, and the program reaped.
 void Stop(pid_t pid) {
   constexpr auto kGrace = std::chrono::seconds(1);
-  ::kill(-pid, SIGTERM);
-  const Ended ended = WaitUntil(pid, Clock::now() + kGrace);
-  // While the program is not reaped its group cannot be taken by another.
-  if (ended != Ended::kUnknown) ::kill(-pid, SIGKILL);
-  if (ended != Ended::kUnknown) Reap(pid);
+  // The program itself too, should it have left its group.
+  auto signal = [pid](int sig) {
+    ::kill(-pid, sig);
+    ::kill(pid, sig);
+  };
+  signal(SIGTERM);
+  // While the program is not reaped its process id cannot be taken by another.
+  if (WaitUntil(pid, Clock::now() + kGrace) == Ended::kUnknown) return;
+  signal(SIGKILL);
+  Reap(pid);
 }
 
 // Feeds the job to the port's program on its standard input; its other output is dropped.
@@ -207,7 +212,7 @@ std::chrono::milliseconds TimeLimitOf(const char* seconds) {
   double value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || !(value > 0)) return kDefault;
-  // A day at most: longer is no time limit a user would wait for.
+  // At most a day, which keeps the milliseconds well in range.
   value = std::min(value, 86'400.0);
   return std::max(std::chrono::milliseconds(1), std::chrono::milliseconds(static_cast<long long>(value * 1000)));
 }
