@@ -39,7 +39,7 @@ struct PrintCase {
   const char* golden;
   int width;
   int height;
-  bool fresh = false;  // codata32 as the installation wrote it, no employee data
+  bool fresh = false;  // codata32 as a new data directory has it (zero bytes), no employee data
 };
 
 void PrintTo(const PrintCase& c, std::ostream* os) { *os << c.name; }
@@ -49,7 +49,9 @@ class PrintedImage : public testing::TestWithParam<PrintCase> {};
 TEST_P(PrintedImage, MatchesTheGoldenText) {
   const PrintCase& c = GetParam();
   EditorFixture f;
-  if (!c.fresh) {
+  if (c.fresh) {
+    WriteRecordBytes(f.DataFile("codata32"), kEmployerLength, 1, std::string(kEmployerLength, '\0'));
+  } else {
     WriteRecordBytes(f.DataFile("codata32"), kEmployerLength, 1, Employer{}.Encode());
     FillData(f);
   }
