@@ -56,8 +56,17 @@ void WindowToDos(Shell& shell) {
                    "To return to Dorvi type EXIT at the system prompt.",
                forms::kOkOnly, "Window to DOS");
   forms.HideAllForms();
-  forms.RunOutside([&shell] { dos::RunUserShell(shell.sys.dos.ProgramDir()); });
+  bool started = true;
+  forms.RunOutside([&] {
+    try {
+      dos::RunUserShell(shell.sys.dos.ProgramDir());
+    } catch (const dos::DosError&) {
+      started = false;
+    }
+  });
   forms.ShowAllForms();
+  // No shell at all is no reason to end the system: the main window stays.
+  if (!started) forms.MsgBox(std::string(kShellNotStartedText), forms::kOkOnly + forms::kExclamation, "Window to DOS");
 }
 
 }  // namespace shell

@@ -88,7 +88,8 @@ void ChangeDataDrive(Shell& shell);
 void SetDataDirectory(Shell& shell);
 
 // Utilities > Window to DOS: the user's shell in the program directory, the forms drawn again
-// when it ends.
+// when it ends. When no shell can be started, a message box says so over the main window.
+inline constexpr const char* kShellNotStartedText = "The shell could not be started.";
 void WindowToDos(Shell& shell);
 
 }  // namespace shell

@@ -63,15 +63,17 @@ screens::FieldTable<EmployerRecord> EmployerFields() {
 
 std::string EmployerUserNumberRule(std::string_view text) {
   // Every separator goes before the cut, so that 123-456 keeps all six digits.
-  std::string kept;
-  for (char c : common::TrimBlanks(text))
-    if (c != '-' && c != ' ' && c != '\0') kept += c;
+  std::string kept = WithoutSeparators(text);
   if (kept.size() > 6) kept.resize(6);
   return std::string(6 - kept.size(), '0') + kept;
 }
 
 std::string EmployerAccountRule(std::string_view text) {
-  const std::string field = common::FieldText(common::TrimBlanks(text), 9);
+  // An entry that fits is kept as typed (the bank file drops its separators); a longer one
+  // loses them before the cut, so that 12-345-678 keeps all eight digits.
+  std::string kept = common::TrimBlanks(text);
+  if (kept.size() > 9) kept = WithoutSeparators(kept);
+  const std::string field = common::FieldText(kept, 9);
   return common::NumberValue(field) == 0.0 ? std::string("000000000") : field;
 }
 

@@ -17,8 +17,8 @@ namespace editors::coe {
 // The direct-entry user number: "-", blanks and zero bytes removed from the trimmed entry,
 // the rest cut to 6 characters with zeros in front ("000000" when nothing is left).
 std::string EmployerUserNumberRule(std::string_view text);
-// The employer's account: the trimmed entry cut to 9 characters, left-aligned; "000000000"
-// when its value is 0.
+// The employer's account: the trimmed entry, without its "-", blanks and zero bytes when it is
+// longer than 9 characters, cut to 9 characters, left-aligned; "000000000" when its value is 0.
 std::string EmployerAccountRule(std::string_view text);
 
 class dv32fm13 : public screens::KeyedRecordScreen<common::EmployerRecord> {

@@ -26,10 +26,15 @@ std::string BsbRule(std::string_view text) {
   return field;
 }
 
-std::string EmployeeAccountRule(std::string_view text) {
+std::string WithoutSeparators(std::string_view text) {
   std::string kept;
   for (char c : text)
     if (c != '-' && c != ' ' && c != '\0') kept += c;
+  return kept;
+}
+
+std::string EmployeeAccountRule(std::string_view text) {
+  std::string kept = WithoutSeparators(text);
   if (kept.size() > 9) kept.resize(9);
   std::string field = std::string(9 - kept.size(), ' ') + kept;
   if (common::NumberValue(field) == 0.0) field = "000000000";

@@ -9,6 +9,10 @@
 
 namespace editors {
 
+// The text without its "-", blanks and zero bytes: the separators of a bank number, which
+// go before a number is cut to its field.
+std::string WithoutSeparators(std::string_view text);
+
 // A date box: the box's text goes through CheckDate and is put back into the box; the field
 // is its first 10 characters, or "01/01/1753" when the check emptied it.
 std::string DateFromBox(std::string& boxText);

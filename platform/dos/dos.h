@@ -133,9 +133,12 @@ class Dos {
 std::filesystem::path ExecutablePath(const std::filesystem::path& programDir, std::string_view name);
 // Replaces this process with the named program (execv). Returns only on failure (errno set).
 void ExecProgram(const std::filesystem::path& programDir, std::string_view name);
-// The DOS window: runs the user's shell ($SHELL, else /bin/sh) in the directory and waits until
-// it ends. It inherits only descriptors 0, 1 and 2; Ctrl+C meanwhile reaches the shell, not the
-// system. Returns the shell's exit status; a shell that cannot start raises its error.
+// The DOS window: runs the user's shell ($SHELL; /bin/sh when it is not set or cannot be
+// started) in the directory and waits until it ends. It inherits only descriptors 0, 1 and 2;
+// Ctrl+C meanwhile reaches the shell, not the system. Returns the shell's exit status, -1 when
+// it did not exit normally or its status cannot be learnt; when neither shell can be started,
+// raises the error of the last.
+inline constexpr const char* kFallbackShell = "/bin/sh";
 int RunUserShell(const std::filesystem::path& directory);
 
 // The one-run-at-a-time lock: a fresh start of the main program takes dorvi.lck of the

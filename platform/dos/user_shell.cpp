@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_error.h"
@@ -17,8 +18,11 @@ extern char** environ;
 namespace dos {
 
 int RunUserShell(const std::filesystem::path& directory) {
+  // The user's shell, and the system's own when that one cannot be started.
+  std::vector<std::string> shells;
   const char* fromEnvironment = std::getenv("SHELL");
-  const std::string shell = (fromEnvironment != nullptr && *fromEnvironment != '\0') ? fromEnvironment : "/bin/sh";
+  if (fromEnvironment != nullptr && *fromEnvironment != '\0') shells.emplace_back(fromEnvironment);
+  if (shells.empty() || shells.front() != kFallbackShell) shells.emplace_back(kFallbackShell);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -46,22 +50,30 @@ int RunUserShell(const std::filesystem::path& directory) {
   ::sigaction(SIGINT, &ignore, &oldInt);
   ::sigaction(SIGQUIT, &ignore, &oldQuit);
 
-  std::string argv0 = shell;
-  char* argv[] = {argv0.data(), nullptr};
   pid_t pid = 0;
-  const int rc = ::posix_spawn(&pid, shell.c_str(), &actions, &attributes, argv, environ);
+  int rc = 0;
+  for (const std::string& shell : shells) {
+    std::string argv0 = shell;
+    char* argv[] = {argv0.data(), nullptr};
+    rc = ::posix_spawn(&pid, shell.c_str(), &actions, &attributes, argv, environ);
+    if (rc == 0) break;
+  }
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
 
-  int status = 0;
+  int result = -1;
   if (rc == 0) {
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    int status = 0;
+    int waited = 0;
+    while ((waited = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
     }
+    // A status the system could not learn (the shell reaped elsewhere) is no exit status.
+    if (waited == pid && WIFEXITED(status)) result = WEXITSTATUS(status);
   }
   ::sigaction(SIGINT, &oldInt, nullptr);
   ::sigaction(SIGQUIT, &oldQuit, nullptr);
   if (rc != 0) RaiseErrno(rc);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
 }
 
 }  // namespace dos

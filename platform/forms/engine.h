@@ -68,8 +68,8 @@ class Form : public Container, public PropertyOwner {
 
   // The form's character image: the form drawn alone at its Width and Height, border and
   // title included, hidden controls left out, disabled ones drawn. ImageRows gives the cells
-  // as drawn (CP850); PrintImage the printer lines (the line-drawing characters mapped to
-  // plain ones).
+  // as drawn (CP850, zero bytes kept); PrintImage the printer lines (the line-drawing
+  // characters mapped to plain ones, a zero byte printed as the blank the screen shows).
   std::vector<std::string> ImageRows() const;
   std::vector<std::string> PrintImage() const;
 

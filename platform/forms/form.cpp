@@ -278,7 +278,8 @@ std::vector<std::string> Form::ImageRows() const {
 std::vector<std::string> Form::PrintImage() const {
   auto rows = ImageRows();
   for (auto& row : rows)
-    for (auto& ch : row) ch = static_cast<char>(PrintedCharacter(static_cast<std::uint8_t>(ch)));
+    // A zero byte shows as a blank on the screen, and a printer would drop it.
+    for (auto& ch : row) ch = ch == '\0' ? ' ' : static_cast<char>(PrintedCharacter(static_cast<std::uint8_t>(ch)));
   return rows;
 }
 

@@ -3,15 +3,20 @@
 #include "platform/printer/printer.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
+#include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "platform/dos/dos_error.h"
 
@@ -42,10 +47,95 @@ bool IsExecutableFile(const std::filesystem::path& p) {
   return S_ISREG(st.st_mode) && ::access(p.c_str(), X_OK) == 0;
 }
 
+using Clock = std::chrono::steady_clock;
+
+// Milliseconds left until the deadline, rounded up; at least 0.
+int MillisecondsLeft(Clock::time_point deadline) {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  return left <= 0 ? 0 : static_cast<int>(std::min<long long>(left, 60'000));
+}
+
+enum class Written { kAll, kRefused, kTimedOut };
+
+// Writes the job to the non-blocking pipe, waiting for room no longer than the deadline.
+Written WriteBefore(int fd, const std::string& data, Clock::time_point deadline) {
+  std::size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n >= 0) {
+      done += static_cast<std::size_t>(n);
+      continue;
+    }
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) return Written::kRefused;  // EPIPE: the reader is gone
+    if (Clock::now() >= deadline) return Written::kTimedOut;
+    pollfd p{fd, POLLOUT, 0};
+    const int ready = ::poll(&p, 1, MillisecondsLeft(deadline));
+    if (ready < 0 && errno != EINTR) return Written::kRefused;
+    if (ready == 0 && Clock::now() >= deadline) return Written::kTimedOut;
+  }
+  return Written::kAll;
+}
+
+enum class Ended { kSuccess, kFailure, kRunning, kUnknown };
+
+// Whether the child has ended, without reaping it (its process id, and so its group's, stays
+// taken until Reap). kUnknown when the system cannot tell (the child was reaped elsewhere).
+Ended Look(pid_t pid) {
+  for (;;) {
+    siginfo_t info{};
+    if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0) {
+      if (errno == EINTR) continue;
+      return Ended::kUnknown;
+    }
+    if (info.si_pid == 0) return Ended::kRunning;
+    return info.si_code == CLD_EXITED && info.si_status == 0 ? Ended::kSuccess : Ended::kFailure;
+  }
+}
+
+// Waits for the child to end until the deadline, looking now and then.
+Ended WaitUntil(pid_t pid, Clock::time_point deadline) {
+  auto pause = std::chrono::microseconds(200);
+  for (;;) {
+    const Ended ended = Look(pid);
+    if (ended != Ended::kRunning) return ended;
+    const auto now = Clock::now();
+    if (now >= deadline) return Ended::kRunning;
+    std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - now));
+    pause = std::min(pause * 2, std::chrono::microseconds(20'000));
+  }
+}
+
+void Reap(pid_t pid) {
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
+// Ends a port program that overran its time: its whole process group is asked to stop, then
+// killed after a short grace, and the program reaped.
+void Stop(pid_t pid) {
+  constexpr auto kGrace = std::chrono::seconds(1);
+  // The program itself too, should it have left its group.
+  auto signal = [pid](int sig) {
+    ::kill(-pid, sig);
+    ::kill(pid, sig);
+  };
+  signal(SIGTERM);
+  // While the program is not reaped its process id cannot be taken by another.
+  if (WaitUntil(pid, Clock::now() + kGrace) == Ended::kUnknown) return;
+  signal(SIGKILL);
+  Reap(pid);
+}
+
 // Feeds the job to the port's program on its standard input; its other output is dropped.
-void RunPortProgram(const std::filesystem::path& program, const std::filesystem::path& dir, const std::string& job) {
+// The program runs in a process group of its own, so that a stop reaches what it started.
+void RunPortProgram(const std::filesystem::path& program, const std::filesystem::path& dir, const std::string& job,
+                    std::chrono::milliseconds timeLimit) {
   int pipefd[2];
   if (::pipe2(pipefd, O_CLOEXEC) != 0) throw dos::DosError(dos::kDeviceIoError);
+  // Only our end waits for nothing: the program reads its input as usual.
+  ::fcntl(pipefd[1], F_SETFL, ::fcntl(pipefd[1], F_GETFL) | O_NONBLOCK);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipefd[0], 0);
@@ -57,11 +147,17 @@ void RunPortProgram(const std::filesystem::path& program, const std::filesystem:
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 29))
   posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
 #endif
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
   std::string path = program.string();
   char* argv[] = {path.data(), nullptr};
   pid_t pid = 0;
-  int rc = ::posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
+  const Clock::time_point deadline = Clock::now() + timeLimit;
+  int rc = ::posix_spawn(&pid, path.c_str(), &actions, &attributes, argv, environ);
   posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
   ::close(pipefd[0]);
   if (rc != 0) {
     ::close(pipefd[1]);
@@ -71,18 +167,58 @@ void RunPortProgram(const std::filesystem::path& program, const std::filesystem:
   struct sigaction ignore {}, old {};
   ignore.sa_handler = SIG_IGN;
   ::sigaction(SIGPIPE, &ignore, &old);
-  bool written = WriteAll(pipefd[1], job);
+  const Written written = WriteBefore(pipefd[1], job, deadline);
   ::close(pipefd[1]);
   ::sigaction(SIGPIPE, &old, nullptr);
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  const Ended ended = written == Written::kTimedOut ? Ended::kRunning : WaitUntil(pid, deadline);
+  if (ended == Ended::kRunning) {
+    Stop(pid);
+    throw dos::DosError(dos::kDeviceTimeout);
   }
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !written) throw dos::DosError(dos::kDeviceFault);
+  if (ended != Ended::kUnknown) Reap(pid);
+  // A status the system could not learn is no proof that the job was taken.
+  if (ended != Ended::kSuccess || written != Written::kAll) throw dos::DosError(dos::kDeviceFault);
+}
+
+// Appends the job to a file port; a job that cannot be written whole is cut off again, so the
+// port holds what it held before.
+void AppendToFile(const std::filesystem::path& path, const std::string& job) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) throw dos::DosError(errno == ENOENT ? dos::kDeviceUnavailable : dos::kDeviceIoError);
+  struct stat st {};
+  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  const off_t before = st.st_size;
+  bool ok = WriteAll(fd, job);
+  if (!ok && regular) {
+    while (::ftruncate(fd, before) != 0 && errno == EINTR) {
+    }
+  }
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    if (regular) {
+      while (::truncate(path.c_str(), before) != 0 && errno == EINTR) {
+      }
+    }
+  }
+  if (!ok) throw dos::DosError(dos::kDeviceIoError);
 }
 
 }  // namespace
 
-Printers::Printers(std::filesystem::path programDir) : programDir_(std::move(programDir)) {}
+std::chrono::milliseconds TimeLimitOf(const char* seconds) {
+  constexpr std::chrono::milliseconds kDefault = std::chrono::seconds(30);
+  if (seconds == nullptr) return kDefault;
+  const std::string_view text(seconds);
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || !(value > 0)) return kDefault;
+  // At most a day, which keeps the milliseconds well in range.
+  value = std::min(value, 86'400.0);
+  return std::max(std::chrono::milliseconds(1), std::chrono::milliseconds(static_cast<long long>(value * 1000)));
+}
+
+Printers::Printers(std::filesystem::path programDir)
+    : programDir_(std::move(programDir)), timeLimit_(TimeLimitOf(std::getenv(kTimeLimitVariable))) {}
 
 Printers::~Printers() {
   try {
@@ -170,14 +306,10 @@ void Printers::Deliver() {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) throw dos::DosError(dos::kDeviceUnavailable);
   if (IsExecutableFile(path)) {
-    RunPortProgram(path, programDir_, job);
+    RunPortProgram(path, programDir_, job, timeLimit_);
     return;
   }
-  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) throw dos::DosError(errno == ENOENT ? dos::kDeviceUnavailable : dos::kDeviceIoError);
-  bool ok = WriteAll(fd, job);
-  if (::close(fd) != 0) ok = false;
-  if (!ok) throw dos::DosError(dos::kDeviceIoError);
+  AppendToFile(path, job);
 }
 
 }  // namespace printer

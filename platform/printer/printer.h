@@ -8,8 +8,15 @@
 // the program ends). Failures are dos::DosError: 68 "Device unavailable" for a missing port
 // (raised at the first line of a job and again on delivery), 25 "Device fault" for a job
 // the executable rejects (a non-zero exit), 57 "Device I/O error" when the port cannot be
-// written. After a failed delivery the job is dropped, so a retry prints it again whole.
+// written. After a failed delivery the job is dropped, so a retry prints it again whole, and a
+// file port is cut back to the length it had before the job.
+//
+// A port program has a time limit to take the job and finish (30 seconds; the environment
+// variable DORVI_PRINT_TIMEOUT gives it in seconds): one that overruns it is stopped (SIGTERM
+// to its process group, SIGKILL after a second) and the job fails with 24 "Device timeout".
+// A program whose end the system cannot learn has failed too (25).
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,8 +24,15 @@
 
 namespace printer {
 
+inline constexpr const char* kTimeLimitVariable = "DORVI_PRINT_TIMEOUT";
+
+// The time limit of a port program from a number of seconds ("30", "0.5"); 30 seconds when the
+// text is missing, not a number or not above 0.
+std::chrono::milliseconds TimeLimitOf(const char* seconds);
+
 class Printers {
  public:
+  // The time limit comes from DORVI_PRINT_TIMEOUT.
   explicit Printers(std::filesystem::path programDir);
   ~Printers();  // delivers an open job without an eject (errors are dropped here)
   Printers(const Printers&) = delete;
@@ -47,6 +61,8 @@ class Printers {
   // Delivers an open job without an eject (the program is ending or chaining).
   void Flush();
   bool JobOpen() const { return open_; }
+  std::chrono::milliseconds TimeLimit() const { return timeLimit_; }
+  void SetTimeLimit(std::chrono::milliseconds limit) { timeLimit_ = limit; }
 
  private:
   void Begin();
@@ -57,6 +73,7 @@ class Printers {
   bool pageDirty_ = false;
   int column_ = 1;
   std::string job_;
+  std::chrono::milliseconds timeLimit_;
 };
 
 }  // namespace printer

@@ -40,6 +40,23 @@ SignalRestore g_restore;
 std::atomic<bool> g_restoreArmed{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
+// Every change of the terminal's size is counted, also while the system is busy elsewhere (a
+// print waiting for its port): two changes that end at the old size leave the screen as the
+// terminal redrew it, which only a whole repaint puts right.
+std::atomic<unsigned> g_sizeChanges{0};
+static_assert(std::atomic<unsigned>::is_always_lock_free);
+struct sigaction g_sizeBefore {};  // the handler found (ncurses' own), called after counting
+
+void OnSizeChange(int sig, siginfo_t* info, void* context) {
+  g_sizeChanges.fetch_add(1);
+  if ((g_sizeBefore.sa_flags & SA_SIGINFO) != 0) {
+    if (g_sizeBefore.sa_sigaction != nullptr) g_sizeBefore.sa_sigaction(sig, info, context);
+  } else if (g_sizeBefore.sa_handler != SIG_DFL && g_sizeBefore.sa_handler != SIG_IGN &&
+             g_sizeBefore.sa_handler != nullptr) {
+    g_sizeBefore.sa_handler(sig);
+  }
+}
+
 constexpr int kDoubleClickMs = 400;
 constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
@@ -173,6 +190,8 @@ struct NcursesBackend::Impl {
   bool catchSignals = true;
   bool signalsArmed = false;
   bool leftRaw = false;  // LeaveRaw: raw for the next program, not yet given back
+  bool countsSizes = false;  // OnSizeChange is installed by this backend
+  unsigned sizeChangesSeen = 0;
   struct sigaction oldActions[3]{};
   ScreenBuffer last{};
   bool lastValid = false;
@@ -272,6 +291,20 @@ NcursesBackend::NcursesBackend(Options options) : impl_(std::make_unique<Impl>()
   for (const auto& [seq, code] : kPlain)
     if (::key_defined(seq) <= 0) ::define_key(seq, code);
   DefineXtermKeys(m.extended);
+  {
+    struct sigaction found {};
+    ::sigaction(SIGWINCH, nullptr, &found);
+    if ((found.sa_flags & SA_SIGINFO) == 0 || found.sa_sigaction != OnSizeChange) {
+      g_sizeBefore = found;
+      struct sigaction sa {};
+      sa.sa_sigaction = OnSizeChange;
+      sa.sa_flags = SA_SIGINFO | SA_RESTART;
+      sigemptyset(&sa.sa_mask);
+      ::sigaction(SIGWINCH, &sa, nullptr);
+      m.countsSizes = true;
+    }
+    m.sizeChangesSeen = g_sizeChanges.load();
+  }
   int h = 0, w = 0;
   getmaxyx(stdscr, h, w);
   tooSmall_ = h < kScreenHeight || w < kScreenWidth;
@@ -321,6 +354,10 @@ void NcursesBackend::Restore() {
     g_restoreArmed.store(false);
     for (int i = 0; i < 3; ++i) ::sigaction(kSignals[i], &m.oldActions[i], nullptr);
     m.signalsArmed = false;
+  }
+  if (m.countsSizes) {
+    ::sigaction(SIGWINCH, &g_sizeBefore, nullptr);
+    m.countsSizes = false;
   }
 }
 
@@ -462,6 +499,19 @@ InputEvent NcursesBackend::Read(int timeoutMs) {
   wint_t ch = 0;
   int r = ERR;
   for (;;) {
+    // Size changes since the last look, perhaps while no key was read: the screen whole again.
+    if (const unsigned changes = g_sizeChanges.load(); changes != m.sizeChangesSeen) {
+      m.sizeChangesSeen = changes;
+      winsize ws{};
+      if (m.ttyFd >= 0 && ::ioctl(m.ttyFd, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
+          (ws.ws_row != LINES || ws.ws_col != COLS)) {
+        ::resizeterm(ws.ws_row, ws.ws_col);
+      }
+      ::clearok(curscr, TRUE);
+      r = KEY_CODE_YES;
+      ch = KEY_RESIZE;
+      break;
+    }
     // A blocking wait wakes now and then to see whether the terminal changed its size.
     ::wtimeout(stdscr, timeoutMs < 0 ? 200 : timeoutMs);
     r = ::wget_wch(stdscr, &ch);

@@ -107,10 +107,14 @@ INSTANTIATE_TEST_SUITE_P(
         DetailCase{1, "062-000", 135, "062-000"}, DetailCase{1, "062 000", 135, "062-000"},
         DetailCase{1, "000-123", 135, "000-000"}, DetailCase{1, "{DEL}", 135, "000-000"},
         DetailCase{1, "0621234", 135, "062-234"},
-        // Account: trimmed, left-aligned, zeros when its value is 0.
+        // Account: trimmed, left-aligned, zeros when its value is 0; an entry longer than 9
+        // characters loses its separators before the cut.
         DetailCase{2, "12345678", 142, "12345678 "}, DetailCase{2, "  12345", 142, "12345    "},
+        DetailCase{2, "12345", 142, "12345    "}, DetailCase{2, "123456789", 142, "123456789"},
+        DetailCase{2, "12-345-67", 142, "12-345-67"}, DetailCase{2, "12-345-678", 142, "12345678 "},
+        DetailCase{2, "12 345 678 9", 142, "123456789"}, DetailCase{2, "123-456-7890", 142, "123456789"},
         DetailCase{2, "0", 142, "000000000"}, DetailCase{2, "ABC1", 142, "000000000"},
-        DetailCase{2, "123-456-7890", 142, "123-456-7"}));
+        DetailCase{2, "000-000-000", 142, "000000000"}));
 
 // ---- when the record is written ----
 

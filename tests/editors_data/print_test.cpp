@@ -1,6 +1,6 @@
 // The printed image of each screen in view mode, byte for byte against a golden text: the
 // form at its size, framed, the buttons that Print hides left out, lines ending CR LF and the
-// page ejected with a form feed.
+// page ejected with a form feed; empty fields as blanks.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -39,6 +39,7 @@ struct PrintCase {
   const char* golden;
   int width;
   int height;
+  bool fresh = false;  // codata32 as a new data directory has it (zero bytes), no employee data
 };
 
 void PrintTo(const PrintCase& c, std::ostream* os) { *os << c.name; }
@@ -47,14 +48,21 @@ class PrintedImage : public testing::TestWithParam<PrintCase> {};
 
 TEST_P(PrintedImage, MatchesTheGoldenText) {
   const PrintCase& c = GetParam();
-  DataFixture f;
-  FillData(f);
+  EditorFixture f;
+  if (c.fresh) {
+    WriteRecordBytes(f.DataFile("codata32"), kEmployerLength, 1, std::string(kEmployerLength, '\0'));
+  } else {
+    WriteRecordBytes(f.DataFile("codata32"), kEmployerLength, 1, Employer{}.Encode());
+    FillData(f);
+  }
   const term::RunResult result = f.Start(c.program, c.viewCode, "{ALT-t}{ALT-e}");
   ASSERT_EQ(result.outcome, Outcome::Chained) << result.errorText;
   const std::string printed = f.PrinterOutput();
   // The shape first: height lines of width characters, each ending CR LF, then the eject.
   ASSERT_EQ(printed.size(), static_cast<std::size_t>(c.height * (c.width + 2) + 1)) << printed;
   EXPECT_EQ(printed.back(), '\f');
+  // Empty fields hold zero bytes; the image prints them as the blanks the screen shows.
+  EXPECT_EQ(printed.find('\0'), std::string::npos);
   for (int row = 0; row < c.height; ++row)
     EXPECT_EQ(printed.substr(static_cast<std::size_t>(row * (c.width + 2) + c.width), 2), "\r\n") << row;
   const std::string golden = Golden(c.golden);
@@ -73,7 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, PrintedImage,
     testing::Values(PrintCase{"Allowances", "dv32_EEE", 21, "allowances_print.txt", 78, 20},
                     PrintCase{"Accum", "dv32_EEE", 23, "accum_print.txt", 71, 21},
-                    PrintCase{"EmployerDetails", "dv32_COE", 21, "employer_details_print.txt", 76, 22}),
+                    PrintCase{"EmployerDetails", "dv32_COE", 21, "employer_details_print.txt", 76, 22},
+                    PrintCase{"FreshEmployerDetails", "dv32_COE", 21, "fresh_employer_details_print.txt", 76, 22,
+                              true}),
     [](const testing::TestParamInfo<PrintCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -1,10 +1,14 @@
 // Whole runs through the main menu on a directory that dv32_IN initialised, with the trading
 // name stored as "  acme pty": the allowances of a fresh employee looked at and then typed,
-// the accumulated data viewed, and the employer details edited and printed.
+// the accumulated data viewed, the employer details edited and printed, and the employer's
+// account typed with its separators, then the bank file built with it.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "common/currency.h"
+#include "common/records.h"
 
 #include "tests/editors_data/data_fixture.h"
 #include "tests/kit/harness.h"
@@ -93,6 +97,38 @@ TEST(DataScreensWholeRun, EmployerDetailsEditedThenPrinted) {
   EXPECT_TRUE(Contains(printed, "03 9347 1234")) << printed;
   EXPECT_TRUE(Contains(printed, "codata32 : ACME PTY Details @ 15/03/1996")) << printed;
   EXPECT_EQ(printed.size(), 22u * 78u + 1u);
+}
+
+// Edit > Employer > Details: the account typed as "12-345-678"; then Calc > Produce EFT File
+// for employee 1's pay: the bank file's trace account carries all eight digits.
+TEST(DataScreensWholeRun, TheEmployersAccountTypedWithSeparatorsReachesTheBankFileWhole) {
+  harness::Installation inst(AcmeOptions());
+  InitialiseDataFiles(inst.DataDir());
+  common::EmployeeRecord walsh = common::EmployeeRecord::Initial(1);
+  walsh.firstName = "Karen";
+  walsh.surname = "Walsh";
+  walsh.payFrequency = "W";
+  walsh.bsb = "062-000";
+  walsh.accountNumber = " 12345678";
+  harness::WriteRecord(inst.DataDir(), common::kEmployeeFile, 1, walsh);
+  common::PayRecord pay = common::PayRecord::Initial(1);
+  pay.netPay = common::Currency::FromRaw(5078000);
+  harness::WriteRecord(inst.DataDir(), common::kPayFile, 1, pay);
+
+  // The account box is the last in the tab order: eleven Tabs from the street.
+  const std::string keys = "15031996{ENTER}{ALT-e}rd" + Tabs(11) + "12-345-678{ALT-r}{ALT-e}" +
+                           "{ALT-c}e{DOWN}{ENTER}{ENTER}{ENTER}{ENTER}y{ENTER}wages.aba{ENTER}" + kQuit;
+  harness::WholeRun run(inst, keys);
+  const harness::ChainResult result = run.Chain();
+  ASSERT_EQ(result.programs,
+            (std::vector<std::string>{"dorvi32", "dv32_COE", "dorvi32", "dv32_CAL", "dorvi32"}))
+      << result.exhaustedScreen;
+  const std::string record = RecordBytes(inst.DataDir() / "codata32", kEmployerLength, 1);
+  EXPECT_EQ(record.substr(142, 9), "12345678 ");
+  const std::string bankFile = FileBytes(inst.DataDir() / "EFTDATA.DAT");
+  ASSERT_EQ(bankFile.size(), 3u * 122) << bankFile;
+  const std::string detail = bankFile.substr(122, 120);
+  EXPECT_EQ(detail.substr(80, 16), "000-000" " 12345678") << detail;
 }
 
 }  // namespace

@@ -91,16 +91,17 @@ TEST(PrintedCharacter, TheTwentyNinePairs) {
       EXPECT_EQ(out, static_cast<std::uint8_t>(p->printed)) << ch;
       ++mapped;
     } else {
-      // Everything else prints unchanged, NUL, other control codes and accented letters too.
+      // Everything else is left as it is, NUL (the image prints it as a blank), other control
+      // codes and accented letters too.
       EXPECT_EQ(out, ch) << ch;
     }
   }
   EXPECT_EQ(mapped, 29);
 }
 
-TEST_F(HeadlessTest, ImageIsTheFormsWidthAndHeightAndKeepsNulBytes) {
+TEST_F(HeadlessTest, ImageIsTheFormsWidthAndHeightAndPrintsNulBytesAsBlanks) {
   Start("");
-  std::vector<std::string> rows;
+  std::vector<std::string> rows, cells;
   hs().Run([&](platform::System& sys) {
     forms::Form fm(sys.forms, "f");
     fm.Move(60, 20, 78, 20);  // partly off the screen: the image is whole all the same
@@ -108,10 +109,16 @@ TEST_F(HeadlessTest, ImageIsTheFormsWidthAndHeightAndKeepsNulBytes) {
     t.Move(0, 0, 5, 1);
     t.Text = std::string("a\0b", 3);
     rows = fm.PrintImage();
+    cells = fm.ImageRows();
   });
   ASSERT_EQ(rows.size(), 20u);
-  for (const auto& r : rows) EXPECT_EQ(r.size(), 78u);
-  EXPECT_EQ(rows[1].substr(1, 3), std::string("a\0b", 3));
+  for (const auto& r : rows) {
+    EXPECT_EQ(r.size(), 78u);
+    EXPECT_EQ(r.find('\0'), std::string::npos) << r;
+  }
+  EXPECT_EQ(rows[1].substr(1, 3), "a b");
+  // The cells as drawn keep the byte the text holds.
+  EXPECT_EQ(cells.at(1).substr(1, 3), std::string("a\0b", 3));
 }
 
 TEST_F(HeadlessTest, NulInATextIsDrawnAsABlankAndDoesNotEndIt) {

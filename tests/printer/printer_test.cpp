@@ -1,12 +1,21 @@
-// The printer ports: file ports, program ports, missing ports and the job's bytes.
+// The printer ports: file ports, program ports, missing ports and the job's bytes; port programs
+// that overrun their time, and file ports that cannot take a whole job.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <string>
 
 #include "platform/dos/dos_error.h"
 #include "platform/printer/printer.h"
@@ -47,8 +56,38 @@ class PrinterTest : public ::testing::Test {
     }
     return 0;
   }
+  // The process id a port program wrote into a file, 0 until it is there.
+  pid_t PidIn(const fs::path& file) {
+    std::ifstream in(file);
+    long pid = 0;
+    in >> pid;
+    return static_cast<pid_t>(pid);
+  }
   fs::path dir;
 };
+
+using namespace std::chrono_literals;
+
+// A process that is gone or only waits to be reaped (by init, outside this test's reach).
+bool Alive(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return false;
+  const std::size_t close = line.rfind(')');
+  if (close == std::string::npos || close + 2 >= line.size()) return false;
+  const char state = line[close + 2];
+  return state != 'Z' && state != 'X';
+}
+
+// Whether the process goes within a few seconds (a killed one's parent may reap it late).
+bool Ends(pid_t pid) {
+  const auto until = std::chrono::steady_clock::now() + 10s;
+  while (Alive(pid)) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    ::usleep(10'000);
+  }
+  return true;
+}
 
 TEST_F(PrinterTest, FilePortReceivesEachJobAppendedWithCrLfAndFormFeeds) {
   FilePort(1);
@@ -147,6 +186,150 @@ TEST_F(PrinterTest, RetryAfterAFailurePrintsTheWholeJobAgain) {
   FilePort(1);
   EXPECT_EQ(ErrorOf(print), 0);
   EXPECT_EQ(Read(dir / "ports/lpt1"), "page\r\n\f");
+}
+
+// ---- port programs that do not finish ----
+
+TEST(PrinterTimeLimit, SecondsFromTheEnvironmentsText) {
+  struct Case {
+    const char* text;
+    std::chrono::milliseconds limit;
+  };
+  const Case cases[] = {{nullptr, 30s}, {"", 30s},    {"5", 5s},         {"0.5", 500ms}, {"120", 120s},
+                        {"0", 30s},     {"-3", 30s},  {"abc", 30s},      {"5s", 30s},    {" 5", 30s},
+                        {"nan", 30s},   {"1e9", 86'400s}, {"0.0001", 1ms}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(printer::TimeLimitOf(c.text), c.limit) << (c.text == nullptr ? "(none)" : c.text);
+  }
+}
+
+TEST_F(PrinterTest, TheTimeLimitIsReadFromDorviPrintTimeout) {
+  const char* before = std::getenv(printer::kTimeLimitVariable);
+  const std::string saved = before != nullptr ? before : "";
+  ::setenv(printer::kTimeLimitVariable, "2.5", 1);
+  const printer::Printers set(dir);
+  ::unsetenv(printer::kTimeLimitVariable);
+  const printer::Printers unset(dir);
+  if (before != nullptr) ::setenv(printer::kTimeLimitVariable, saved.c_str(), 1);
+  EXPECT_EQ(set.TimeLimit(), 2500ms);
+  EXPECT_EQ(unset.TimeLimit(), 30s);
+}
+
+// A program that never ends and one that never reads: the timeout after the limit, the
+// program gone, and no job left open.
+TEST_F(PrinterTest, AProgramThatDoesNotFinishOrDoesNotReadIsADeviceTimeoutAndIsEnded) {
+  struct Case {
+    const char* what;
+    std::size_t jobSize;
+  };
+  for (const Case& c : {Case{"takes the job, never ends", 10}, Case{"never reads a large job", 4u << 20}}) {
+    SCOPED_TRACE(c.what);
+    const fs::path pidFile = dir / "pid";
+    fs::remove(pidFile);
+    ProgramPort(1, "echo $$ > '" + pidFile.string() + "'; exec sleep 100000");
+    printer::Printers p(dir);
+    p.SetTimeLimit(300ms);
+    p.PrintLine(std::string(c.jobSize, 'x'));
+    EXPECT_EQ(ErrorOf([&] { p.EndDoc(); }), 24);
+    EXPECT_FALSE(p.JobOpen());
+    const pid_t pid = PidIn(pidFile);
+    ASSERT_GT(pid, 0);
+    EXPECT_FALSE(Alive(pid));
+  }
+}
+
+// A program that ignores SIGTERM is killed after the grace, and what it started goes with it.
+TEST_F(PrinterTest, AProgramThatIgnoresTheStopIsKilledWithWhatItStarted) {
+  const fs::path pidFile = dir / "pid";
+  ProgramPort(1, "trap '' TERM; sleep 100000 & echo $! > '" + pidFile.string() + "'; wait");
+  printer::Printers p(dir);
+  p.SetTimeLimit(300ms);
+  p.PrintLine("x");
+  EXPECT_EQ(ErrorOf([&] { p.EndDoc(); }), 24);
+  const pid_t started = PidIn(pidFile);
+  ASSERT_GT(started, 0);
+  EXPECT_TRUE(Ends(started));
+}
+
+// Retry after a timeout, with a port that then works: the job arrives once, whole.
+TEST_F(PrinterTest, RetryAfterATimeoutPrintsTheJobOnce) {
+  const fs::path out = dir / "received";
+  ProgramPort(1, "exec sleep 100000");
+  printer::Printers p(dir);
+  p.SetTimeLimit(300ms);
+  auto print = [&] {
+    p.PrintLine("pay slip");
+    p.EndDoc();
+  };
+  EXPECT_EQ(ErrorOf(print), 24);
+  ProgramPort(1, "cat >> '" + out.string() + "'");
+  EXPECT_EQ(ErrorOf(print), 0);
+  EXPECT_EQ(Read(out), "pay slip\r\n\f");
+}
+
+// When the system cannot learn how the program ended (its end reaped elsewhere: SIGCHLD
+// ignored), the job has failed.
+TEST_F(PrinterTest, AProgramWhoseEndCannotBeLearntIsADeviceFault) {
+  ProgramPort(1, "cat > /dev/null");
+  struct sigaction ignore {}, old {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  ::sigaction(SIGCHLD, &ignore, &old);
+  printer::Printers p(dir);
+  p.PrintLine("x");
+  const int error = ErrorOf([&] { p.EndDoc(); });
+  ::sigaction(SIGCHLD, &old, nullptr);
+  EXPECT_EQ(error, 25);
+}
+
+// ---- file ports that cannot take the whole job ----
+
+// A file port on a full disk, made by a file size limit in a child process: the job fails with
+// 57 and the port holds what it held before, byte for byte; with room again, the retry prints
+// the job once.
+TEST_F(PrinterTest, AJobThatCannotBeWrittenWholeLeavesTheFilePortAsItWas) {
+  const fs::path port = dir / "ports/lpt1";
+  const std::string earlier = "earlier job\r\n\f";
+  std::ofstream(port, std::ios::binary) << earlier;
+  const std::string line(1000, 'y');
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The child reports by its exit status: the first failure's number, then the retry's.
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit room = limit;
+    limit.rlim_cur = earlier.size() + 4096;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    int first = 0, retry = 0;
+    {
+      printer::Printers p(dir);
+      auto print = [&] {
+        for (int i = 0; i < 10; ++i) p.PrintLine(line);
+        p.EndDoc();
+      };
+      first = ErrorOf(print);
+      std::ifstream in(port, std::ios::binary);
+      std::ostringstream s;
+      s << in.rdbuf();
+      if (s.str() != earlier) ::_exit(99);
+      ::setrlimit(RLIMIT_FSIZE, &room);
+      retry = ErrorOf(print);
+    }
+    ::_exit(first == 57 && retry == 0 ? 0 : 100 + first);
+  }
+  int status = 0;
+  pid_t waited = 0;
+  while ((waited = ::waitpid(child, &status, 0)) < 0 && errno == EINTR) {
+  }
+  ASSERT_EQ(waited, child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_NE(WEXITSTATUS(status), 99) << "the port was not as before the job";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  std::string job;
+  for (int i = 0; i < 10; ++i) job += line + "\r\n";
+  EXPECT_EQ(Read(port), earlier + job + "\f");
 }
 
 }  // namespace

@@ -2,7 +2,13 @@
 // files in golden/), and the error handling of loading, building and printing.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <fstream>
 #include <string>
@@ -264,6 +270,79 @@ TEST_F(ReportScreenTest, CancelAfterAPrinterFailureKeepsTheScreenAndItsList) {
   ASSERT_EQ(r.snapshots.size(), 1u);
   EXPECT_TRUE(Contains(r.snapshots[0], " 2  J. P. C.      7")) << r.snapshots[0];
   EXPECT_TRUE(r.HandedBack());
+}
+
+// A port program that never ends: the printer question once the time limit has passed, Cancel
+// back at the report screen with the program gone; Print again, Retry, and the port that
+// works by then receives the report once.
+TEST_F(ReportScreenTest, APortProgramThatNeverEndsTimesOutAndRetryPrintsTheReportOnce) {
+  fx.WriteThreeEmployees();
+  fs::remove(fx.Port());
+  // The first two jobs hang (their process ids kept); the next is taken.
+  std::ofstream(fx.Port()) << "#!/bin/sh\n"
+                              "for n in 1 2; do\n"
+                              "  if [ ! -e hung$n ]; then echo $$ > hung$n; exec sleep 100000; fi\n"
+                              "done\n"
+                              "cat >> printed.prn\n";
+  ::chmod(fx.Port().c_str(), 0755);
+  fx.HandOver(21);
+  const ReportsFixture::Run r = [&] {
+    const harness::ScopedEnv limit("DORVI_PRINT_TIMEOUT", "0.3");
+    return fx.RunReports("{DOWN}{DOWN}{ENTER}{ALT-p}c{SNAP}{ALT-p}r{ALT-e}");
+  }();
+  ASSERT_EQ(r.boxes.size(), 2u);
+  for (const term::LogEntry& box : r.boxes) {
+    EXPECT_EQ(box.text, "There is a problem with the printer.");
+    EXPECT_EQ(box.title, "Print Report");
+  }
+  EXPECT_EQ(r.boxes[0].answer, "Cancel");
+  EXPECT_EQ(r.boxes[1].answer, "Retry");
+  ASSERT_EQ(r.snapshots.size(), 1u);
+  EXPECT_TRUE(Contains(r.snapshots[0], " 2  J. P. C.      7")) << r.snapshots[0];
+  EXPECT_TRUE(r.HandedBack());
+  for (const char* hung : {"hung1", "hung2"}) {
+    std::ifstream in(fx.dir / hung);
+    long pid = 0;
+    in >> pid;
+    ASSERT_GT(pid, 0) << hung;
+    EXPECT_FALSE(fs::exists("/proc/" + std::to_string(pid))) << hung << " is still running";
+  }
+  std::ifstream in(fx.dir / "printed.prn", std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), Golden("coinage_weekly.prn"));
+}
+
+// A file port on a full disk (a file size limit in a child process, above every data file):
+// the printer question, and after Cancel the port holds what it held before, byte for byte.
+TEST_F(ReportScreenTest, AFilePortOnAFullDiskAsksAndCancelLeavesThePortAsItWas) {
+  fx.WriteThreeEmployees();
+  const std::string earlier = std::string(64 * 1024, 'e') + "\r\n\f";
+  std::ofstream(fx.Port(), std::ios::binary | std::ios::trunc) << earlier;
+  fx.HandOver(21);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The child answers by its exit status: 0 when the question came once and was cancelled.
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = earlier.size() + 100;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    const ReportsFixture::Run r = fx.RunReports("{DOWN}{DOWN}{ENTER}{ALT-p}c{SNAP}{ALT-e}");
+    const bool asked = r.boxes.size() == 1 && r.boxes[0].text == "There is a problem with the printer." &&
+                       r.boxes[0].title == "Print Report" && r.boxes[0].answer == "Cancel";
+    const bool screen = r.snapshots.size() == 1 && Contains(r.snapshots[0], " 2  J. P. C.      7");
+    ::_exit(asked ? (screen && r.HandedBack() ? 0 : 2) : 1);
+  }
+  int status = 0;
+  pid_t waited = 0;
+  while ((waited = ::waitpid(child, &status, 0)) < 0 && errno == EINTR) {
+  }
+  ASSERT_EQ(waited, child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_NE(WEXITSTATUS(status), 1) << "the printer question did not come once, answered Cancel";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  std::ifstream in(fx.Port(), std::ios::binary);
+  EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(in)), {}) == earlier) << "the port is not as before";
 }
 
 TEST_F(ReportScreenTest, AFieldTooWideStopsTheBuildAndRetryBuildsWithoutALineTwice) {

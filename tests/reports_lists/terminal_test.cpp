@@ -1,11 +1,18 @@
 // The list reports of the installed system in a real terminal (tmux, 80 x 25): the
 // reconciliation report (Age > Reconcile Accounts, Print Report, Exit, the main menu again,
 // the report in the printer port) and the personal super report worked from the keyboard
-// alone, its fund picked on the name list with Enter.
+// alone, its fund picked on the name list with Enter. A resize while a slow port program
+// prints: the report screen drawn whole when the print ends.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "common/records.h"
 #include "common/text.h"
@@ -81,6 +88,87 @@ TEST_F(ReportsListsTerminal, PersonalSuperFromTheKeyboardAloneWithTheFundPickedB
   tmux.Keys({"M-e"});
   ASSERT_TRUE(tmux.WaitFor("Alt = Menu")) << tmux.Screen();
   ASSERT_TRUE(tmux.ExitDorvi());
+}
+
+using namespace std::chrono_literals;
+
+// What a loaded machine may need before a screen or a file shows.
+constexpr std::chrono::milliseconds kPatience = 30s;
+
+// Polls until the condition holds or the patience runs out.
+template <class Condition>
+bool Eventually(Condition condition) {
+  const auto until = std::chrono::steady_clock::now() + kPatience;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(20ms);
+  }
+  return true;
+}
+
+class ReportsResizeTerminal : public harness::TerminalTest {
+ protected:
+  // A command to the test's own tmux server.
+  harness::Ran Tmux(std::vector<std::string> args) {
+    args.insert(args.begin(), {"tmux", "-S", (RunDir().parent_path() / "tmux.sock").string(), "-f", "/dev/null"});
+    return harness::RunToEnd(args);
+  }
+  // The size the program's terminal has ("rows columns"), which tmux sets a little after the
+  // window's: only then has the program been told.
+  std::string TerminalSize() {
+    std::string tty = Tmux({"display-message", "-p", "-t", "dorvi", "#{pane_tty}"}).out;
+    if (!tty.empty() && tty.back() == '\n') tty.pop_back();
+    return harness::RunToEnd({"stty", "-F", tty, "size"}).out;
+  }
+  testing::AssertionResult ResizeTo(int width, int height) {
+    Tmux({"resize-window", "-t", "dorvi", "-x", std::to_string(width), "-y", std::to_string(height)});
+    const std::string want = std::to_string(height) + " " + std::to_string(width) + "\n";
+    if (Eventually([&] { return TerminalSize() == want; })) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the terminal is " << TerminalSize() << ", not " << want;
+  }
+};
+
+// The port program holds the job until the test lets it go; meanwhile the terminal goes to
+// 40 x 10 and back. When the print ends the report screen stands as it stood before.
+TEST_F(ReportsResizeTerminal, AResizeDuringASlowPrintIsDrawnWholeWhenThePrintEnds) {
+  ASSERT_TRUE(StartInitialised("lists-resize", {"dorvi32", "dv32_PRN", "dv32_IN"}));
+  const fs::path started = RunDir() / "print-started";
+  const fs::path release = RunDir() / "print-release";
+  fs::remove(PrinterPort());
+  std::ofstream(PrinterPort()) << "#!/bin/sh\n"
+                                  ": > '" << started.string() << "'\n"
+                                  "while [ ! -e '" << release.string() << "' ]; do sleep 0.05; done\n"
+                                  "cat > printed.prn\n";
+  ::chmod(PrinterPort().c_str(), 0755);
+  harness::Tmux& tmux = Terminal();
+
+  tmux.Keys({"M-a"});
+  ASSERT_TRUE(tmux.WaitFor("Reconcile Accounts", kPatience)) << tmux.Screen();
+  tmux.Text("r");
+  ASSERT_TRUE(tmux.WaitFor("Normal Hours", kPatience)) << tmux.Screen();
+  // The screen as it stands once it has settled: the list's last row drawn and nothing moving.
+  std::string before;
+  ASSERT_TRUE(Eventually([&] {
+    const std::string now = tmux.Screen();
+    const bool settled = now == before && now.find("Holiday Pay") != std::string::npos;
+    before = now;
+    return settled;
+  })) << tmux.Screen();
+
+  tmux.Keys({"M-p"});
+  ASSERT_TRUE(Eventually([&] { return fs::exists(started); })) << "the print did not start\n" << tmux.Screen();
+  ASSERT_TRUE(ResizeTo(40, 10));
+  ASSERT_TRUE(ResizeTo(80, 25));
+  std::ofstream(release).close();
+  ASSERT_TRUE(Eventually([&] { return fs::exists(RunDir() / "printed.prn"); })) << tmux.Screen();
+  EXPECT_TRUE(Eventually([&] { return tmux.Screen() == before; }))
+      << "before the print:\n" << before << "after it:\n" << tmux.Screen();
+
+  tmux.Keys({"M-e"});
+  ASSERT_TRUE(tmux.WaitFor("Alt = Menu", kPatience)) << tmux.Screen();
+  ASSERT_TRUE(tmux.ExitDorvi());
+  const std::string printed = harness::FileBytes(RunDir() / "printed.prn");
+  EXPECT_NE(printed.find(" : Reconciliation Report @ 15/03/1996  (Page 1)\r\n"), std::string::npos) << printed;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,22 @@
 #include "tests/kit/terminal_fixture.h"
 
 namespace {
+
+using namespace std::chrono_literals;
+
+// What a loaded machine may need before a screen shows.
+constexpr std::chrono::milliseconds kPatience = 30s;
+
+// A script removed with the object: tmux's shell for one test.
+struct Script {
+  std::filesystem::path path;
+  explicit Script(const std::string& tag, const std::string& text)
+      : path(std::filesystem::temp_directory_path() / ("dorvi-" + tag + "-" + std::to_string(::getpid()) + ".sh")) {
+    std::ofstream(path) << text;
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+  }
+  ~Script() { std::filesystem::remove(path); }
+};
 
 class WindowToDosTerminal : public harness::TerminalTest {};
 
@@ -68,6 +85,64 @@ TEST_F(WindowToDosTerminal, CtrlCThatReachesTheSystemLeavesItRunning) {
   tmux.Keys({"C-c"});
   ASSERT_TRUE(tmux.WaitFor("Dorvi Payroll System V 3.2")) << tmux.Screen();
   EXPECT_FALSE(tmux.Dead());
+}
+
+// SHELL names a program that does not exist: /bin/sh starts in its place, and exit brings the
+// main window back. tmux names its own shell in SHELL, so its shell is a script that sets
+// SHELL for the run it starts.
+TEST_F(WindowToDosTerminal, AMissingShellGivesWayToBinSh) {
+  const Script script("dosw-missing",
+                      "#!/bin/sh\n"
+                      "if [ \"$1\" = -c ]; then SHELL=/nonexistent; export SHELL; exec /bin/sh -c \"exec $2\"; fi\n"
+                      "exec /bin/sh\n");
+  {
+    const harness::ScopedEnv shell("SHELL", script.path.string());
+    ASSERT_TRUE(StartInitialised("dosm", {"dorvi32", "dv32_IN"}, ""));
+  }
+  harness::Tmux& tmux = Terminal();
+  tmux.Keys({"M-u"});
+  tmux.Text("w");
+  ASSERT_TRUE(tmux.WaitFor("To return to Dorvi type EXIT at the system prompt.", kPatience)) << tmux.Screen();
+  tmux.Keys({"Enter"});
+  tmux.Text("echo \"shell=$0 asked=$SHELL $((6*7))\"");
+  tmux.Keys({"Enter"});
+  ASSERT_TRUE(tmux.WaitFor("shell=/bin/sh asked=/nonexistent 42", kPatience)) << tmux.Screen();
+  tmux.Text("exit");
+  tmux.Keys({"Enter"});
+  ASSERT_TRUE(tmux.WaitFor("Data = C:\\PAY", kPatience)) << tmux.Screen();
+  EXPECT_TRUE(tmux.WaitFor("Dorvi Payroll System V 3.2", kPatience)) << tmux.Screen();
+  EXPECT_FALSE(tmux.Dead());
+  ASSERT_TRUE(tmux.ExitDorvi());
+  EXPECT_FALSE(std::filesystem::exists(RunDir() / "dosdate"));
+}
+
+// No shell can start (the program directory is away, so neither finds its directory): a
+// message box says so, the main window stays, and the run goes on to its own end.
+TEST_F(WindowToDosTerminal, NoShellThatCanStartLeavesTheMainWindow) {
+  ASSERT_TRUE(StartInitialised("dosn", {"dorvi32", "dv32_IN"}, ""));
+  harness::Tmux& tmux = Terminal();
+  const std::filesystem::path away = RunDir().string() + "-away";
+  std::filesystem::rename(RunDir(), away);
+  struct Back {
+    std::filesystem::path from, to;
+    ~Back() {
+      std::error_code error;
+      std::filesystem::rename(from, to, error);
+    }
+  } back{away, RunDir()};
+  tmux.Keys({"M-u"});
+  tmux.Text("w");
+  ASSERT_TRUE(tmux.WaitFor("To return to Dorvi type EXIT at the system prompt.", kPatience)) << tmux.Screen();
+  tmux.Keys({"Enter"});
+  ASSERT_TRUE(tmux.WaitFor("The shell could not be started.", kPatience)) << tmux.Screen();
+  EXPECT_NE(tmux.Screen().find("Window to DOS"), std::string::npos) << tmux.Screen();
+  tmux.Keys({"Enter"});
+  ASSERT_TRUE(tmux.WaitFor("Data = C:\\PAY", kPatience)) << tmux.Screen();
+  EXPECT_EQ(tmux.Screen().find("The shell could not be started."), std::string::npos) << tmux.Screen();
+  EXPECT_FALSE(tmux.Dead());
+  std::filesystem::rename(away, RunDir());
+  ASSERT_TRUE(tmux.ExitDorvi());
+  EXPECT_FALSE(std::filesystem::exists(RunDir() / "dosdate"));
 }
 
 }  // namespace
