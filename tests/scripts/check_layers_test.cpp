@@ -87,6 +87,7 @@ struct WrongWay {
   const char* line;
   const char* included;  // as the message names it
 };
+void PrintTo(const WrongWay& c, std::ostream* os) { *os << c.file << ": " << c.line; }
 
 class CheckLayersWrongWay : public CheckLayers, public ::testing::WithParamInterface<WrongWay> {};
 
