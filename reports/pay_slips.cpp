@@ -342,8 +342,8 @@ void PrnPaySlips::FillPaySlip(const PaySlipRecords& r) {
 }
 
 void PrnPaySlips::SetPaySlipCaption(std::string_view payFrequency) {
-  Caption = common::TrimBlanks(employer_.tradingName) + " : " + std::string(common::FrequencyWord(payFrequency)) + " Pay Slip @ " +
-            run_.payrollDate;
+  Caption = common::TrimBlanks(employer_.tradingName) + " : " + std::string(common::FrequencyWord(payFrequency)) +
+            " Pay Slip @ " + run_.payrollDate;
 }
 
 void PrnPaySlips::PaySlipPrintError(const std::function<void()>& step) {

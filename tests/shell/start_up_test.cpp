@@ -192,7 +192,9 @@ struct LocationCase {
   std::string directory;
   const char* shown;      // the main window's "Data = ..." text
 };
-void PrintTo(const LocationCase& c, std::ostream* os) { *os << "drive \"" << c.drive << "\" directory \"" << c.directory << "\""; }
+void PrintTo(const LocationCase& c, std::ostream* os) {
+  *os << "drive \"" << c.drive << "\" directory \"" << c.directory << "\"";
+}
 
 class DataLocationTable : public ::testing::TestWithParam<LocationCase> {};
 
