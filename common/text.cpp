@@ -461,6 +461,8 @@ std::string UpperCase(std::string_view text) {
   return out;
 }
 
+bool UpperIs(std::string_view text, std::string_view upper) { return UpperCase(text) == upper; }
+
 // ---------------- TrimBlanks ----------------
 
 std::string TrimLeadingBlanks(std::string_view text) {

@@ -51,6 +51,8 @@ int CompareText(std::string_view a, std::string_view b);
 // ---- UpperCase: "a" to "z" and the 32 small letters of code page 850 ----
 std::string UpperCase(std::string_view text);
 char UpperCaseChar(char c);
+// A code field read without regard to case: UpperIs(flag, "Y") for "y" and "Y".
+bool UpperIs(std::string_view text, std::string_view upper);
 
 // ---- TrimBlanks: blanks (20h) only; zero bytes and tabs stay ----
 std::string TrimLeadingBlanks(std::string_view text);

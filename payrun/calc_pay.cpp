@@ -18,6 +18,7 @@ namespace {
 
 using common::Currency;
 using common::kWeeksPerMonth;
+using common::UpperIs;
 
 // Factors held as singles, as the pay has always held them (0.95 is 0.949999988079071).
 constexpr double kRdoNormalFactor = static_cast<double>(0.95f);
@@ -33,9 +34,6 @@ const Currency kSmallLumpSum = Currency::FromInt(300);
 
 Currency Cur(double value) { return Currency::From(value); }
 double D(Currency value) { return value.ToDouble(); }
-bool UpperIs(const std::string& code, std::string_view letter) {
-  return common::UpperCase(code) == letter;
-}
 
 // Normal rate k as a multiplier of the hourly rate: 1 for rate 1, the award's for 2 to 5.
 Currency NormalMultiplier(const common::AwardRecord& award, int k) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/pay_period.h"
 #include "common/text.h"
 #include "common/money/dorvilb.h"
 #include "payrun/hours_check.h"
@@ -19,6 +20,8 @@ namespace {
 using common::Currency;
 using common::FormatNumber;
 using common::PayRecord;
+using common::UpperIs;
+using common::FrequencyWord;
 
 constexpr std::string_view kHoursPicture = "###0.00##";
 constexpr std::string_view kAmountPicture = "####0.00";
@@ -31,8 +34,6 @@ constexpr std::string_view kUnusedAllowance = "**********";
 constexpr Currency kZero{};
 
 std::size_t At(int k) { return static_cast<std::size_t>(k - 1); }
-
-bool UpperIs(const std::string& code, std::string_view letter) { return common::UpperCase(code) == letter; }
 
 bool IsOverflow(const dos::DosError& error) { return error.Number() == dos::kOverflow; }
 
@@ -51,14 +52,6 @@ screens::FieldAccess<PayRecord, Currency> NormalHours(int k) {
 }
 screens::FieldAccess<PayRecord, Currency> OvertimeHours(int k) {
   return [k](PayRecord& p) -> Currency& { return p.overtimeHoursAt[At(k)]; };
-}
-
-// The word of the caption for a pay frequency; nothing for a letter the system does not know.
-std::string_view FrequencyWord(const std::string& payFrequency) {
-  if (payFrequency == "W") return "Weekly";
-  if (payFrequency == "F") return "Fortnightly";
-  if (payFrequency == "M") return "Monthly";
-  return {};
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ using common::Currency;
 using common::kWeeksPerMonth;
 using common::NumberText;
 using common::NumberValue;
+using common::UpperIs;
 
 // 0.99 added to a whole dollar amount: the Currency 0.99, and the single 0.99 inside a
 // floating step (whose Currency result still ends in .99).
@@ -36,9 +37,6 @@ double D(Currency value) { return value.ToDouble(); }
 float Single(Currency value) { return static_cast<float>(value.ToLongDouble()); }
 // The value of the plain number text of a single: what the single reads as.
 double SingleTextValue(float value) { return NumberValue(NumberText(value)); }
-bool UpperIs(const std::string& code, std::string_view letter) {
-  return common::UpperCase(code) == letter;
-}
 
 struct Coefficients {
   Currency a;

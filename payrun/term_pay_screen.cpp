@@ -13,6 +13,7 @@ namespace {
 using common::Currency;
 using common::FormatNumber;
 using common::TermPayRecord;
+using common::UpperIs;
 
 constexpr const char* kTaxFreePicture = "######0.00";
 constexpr const char* kAmountPicture = "######0.00##";
@@ -20,8 +21,6 @@ constexpr const char* kRatePicture = "##0.00##";
 constexpr const char* kBonusPicture = "$#####0.00##";
 constexpr const char* kPortionPicture = "$######0.00##";
 constexpr const char* kTotalPicture = "$######0.00";
-
-bool UpperIs(const std::string& flag, const char* letter) { return common::UpperCase(flag) == letter; }
 
 bool IsOverflow(const dos::DosError& error) { return error.Number() == dos::kOverflow; }
 

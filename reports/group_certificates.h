@@ -2,7 +2,8 @@
 // Group certificates: each employee's statement of pay and tax for the tax year that ends on
 // 30 June of the chosen year, printed as values only onto the pre-printed forms (37 lines a
 // certificate, no page break between them) or shown on the plain text screen one at a time;
-// and the options form PrnGrpCertsOptions that starts them.
+// and the options form PrnGrpCertsOptions that starts them. The figures of a certificate are
+// worked out in group_certificate_rules.h.
 
 #include <array>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "common/currency.h"
 #include "common/records.h"
 #include "platform/forms/forms.h"
+#include "reports/group_certificate_rules.h"
 #include "reports/reports_run.h"
 
 namespace reports {
@@ -24,58 +26,6 @@ struct GroupCertOptions {
   std::string printerPort;      // "LPT1", "LPT2" or "LPT3"
   std::int16_t taxYear = 0;     // the year whose 30 June ends the tax year
 };
-
-// ---- the amounts of one certificate ----
-
-// words(t, u): the English word of 10t + u for t, u = 0..9; words(10, h) the hundreds mark
-// "h00 + " (empty for h = 0). Any other pair gives an empty text.
-const std::string& NumberWords(int t, int u);
-
-// Whole dollars of one certificate. A value that does not fit 32 bits raises error 6.
-struct CertificateAmounts {
-  std::int32_t lumpTotal = 0;
-  std::array<std::int32_t, 5> allowance{};  // floor of each year-to-date allowance
-  std::int32_t allowanceTotal = 0;
-  std::int32_t gross = 0;
-  std::int32_t lumpSumA = 0;
-  std::int32_t lumpSumB = 0;
-  std::int32_t lumpSumC = 0;
-  std::int32_t lumpSumD = 0;
-  std::int32_t deductionsTotal = 0;
-  common::Currency tax;
-};
-CertificateAmounts WorkOutCertificateAmounts(const common::TotalsRecord& ytd, const common::TermPayRecord& term);
-
-// The period of employment within the tax year: both dates, or both empty (the whole year
-// worked, or a termination date not after the start). A start date that is no date raises
-// error 13.
-struct EmploymentPeriod {
-  std::string from;
-  std::string to;
-};
-EmploymentPeriod PeriodOfEmployment(const common::EmployeeRecord& employee, int taxYear);
-
-// The deduction payee of line 17 and the amount of line 19 (both empty when there is none).
-struct DeductionPayee {
-  std::string payee;
-  std::string amount;
-};
-DeductionPayee ChooseDeductionPayee(const common::EmployeeRecord& employee, const common::TotalsRecord& ytd,
-                                    std::int32_t deductionsTotal);
-
-// The tax in words of line 29, its five columns: four word texts and the two cent digits. A
-// tax of 1,000,000 or more leaves all five empty (the boxes have no room for its digits).
-struct TaxInWords {
-  std::string thousands;  // the hundred-thousands mark followed by the thousands word
-  std::string hundreds;
-  std::string tens;
-  std::string units;
-  std::string cents;
-};
-TaxInWords TaxWords(common::Currency tax);
-
-// The group tax number as printed: every blank removed, then "nnn nnn nn".
-std::string GroupTaxNumberText(std::string_view groupTaxNumber);
 
 // Everything one certificate is made of.
 struct CertificateData {

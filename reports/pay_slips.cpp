@@ -29,13 +29,6 @@ constexpr const char* kPay = "$#####0.00##";
 constexpr const char* kTotal = "$#####0.00";
 constexpr const char* kUnusedAllowance = "**********";
 
-std::string FrequencyWord(std::string_view payFrequency) {
-  if (payFrequency == "W") return "Weekly";
-  if (payFrequency == "F") return "Fortnightly";
-  if (payFrequency == "M") return "Monthly";
-  return {};
-}
-
 }  // namespace
 
 // ---- the figures of a slip ----
@@ -349,8 +342,8 @@ void PrnPaySlips::FillPaySlip(const PaySlipRecords& r) {
 }
 
 void PrnPaySlips::SetPaySlipCaption(std::string_view payFrequency) {
-  Caption = common::TrimBlanks(employer_.tradingName) + " : " + FrequencyWord(payFrequency) + " Pay Slip @ " +
-            run_.payrollDate;
+  Caption = common::TrimBlanks(employer_.tradingName) + " : " + std::string(common::FrequencyWord(payFrequency)) +
+            " Pay Slip @ " + run_.payrollDate;
 }
 
 void PrnPaySlips::PaySlipPrintError(const std::function<void()>& step) {

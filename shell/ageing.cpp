@@ -64,7 +64,7 @@ void Touch(dos::Dos& dos, const std::string& path) {
   dos.Close(dos.Open(path, kTotalsLength));
 }
 
-// The Part's order of deletes and renames for one level: the old aged copies go, the live files
+// One level's deletes and renames, in this order: the old aged copies go, then the live files
 // become the aged copies.
 void AgeLiveFiles(Shell& shell, const AgedSet& set) {
   dos::Dos& dos = shell.sys.dos;

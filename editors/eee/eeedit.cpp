@@ -83,8 +83,6 @@ void PlaceOption(forms::OptionButton& option, std::string_view caption, int left
   option.Value = selected;
 }
 
-bool IsUpper(std::string_view field, std::string_view code) { return common::UpperCase(field) == code; }
-
 }  // namespace
 
 screens::RecordScreenSettings dv32fm4::Settings() {
@@ -192,19 +190,19 @@ void dv32fm4::FillForm() {
   KeyedRecordScreen::FillForm();
 
   // Casual rule.
-  const bool casual = IsUpper(record.employmentType, "C");
+  const bool casual = common::UpperIs(record.employmentType, "C");
   if (!casual) FieldBoxes[kHolidayLoadBox].Text = "";
   FieldBoxes[kHolidayLoadBox].Visible = casual;
   lblHolLoadRate.Visible = casual;
 
   // Termination rule.
-  const bool terminated = IsUpper(record.status, "T");
+  const bool terminated = common::UpperIs(record.status, "T");
   if (!terminated) FieldBoxes[kTerminationDateBox].Text = "";
   FieldBoxes[kTerminationDateBox].Visible = terminated;
   lblDateTerminated.Visible = terminated;
 
   // Medicare rule: the question boxes keep their texts while hidden.
-  const bool variation = IsUpper(record.medicareVariation, "Y");
+  const bool variation = common::UpperIs(record.medicareVariation, "Y");
   for (int index : {kQuestion9Box, kChildrenBox, kQuestion11Box}) FieldBoxes[index].Visible = variation;
   lblMediVarQ9.Caption = variation ? "Question  9" : " ";
   lblMediVarQ11.Caption = variation ? "Question 11" : " ";

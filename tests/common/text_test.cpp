@@ -193,6 +193,16 @@ TEST(UpperCaseTest, MapsAToZAndThe32Cp850Pairs) {
   EXPECT_EQ(UpperCase(std::string("a\0b", 3)), std::string("A\0B", 3));
 }
 
+TEST(UpperIsTest, AFlagIsReadWithoutRegardToCase) {
+  EXPECT_TRUE(UpperIs("y", "Y"));
+  EXPECT_TRUE(UpperIs("Y", "Y"));
+  EXPECT_TRUE(UpperIs("c", "C"));
+  EXPECT_FALSE(UpperIs("n", "Y"));
+  EXPECT_FALSE(UpperIs("", "Y"));
+  EXPECT_FALSE(UpperIs("Y ", "Y"));  // the whole field, not its first letter
+  EXPECT_FALSE(UpperIs(std::string(1, '\0'), "Y"));
+}
+
 TEST(TrimBlanksTest, RemovesBlanksOnly) {
   struct Case {
     std::string text, leading, trailing, both;

@@ -101,6 +101,7 @@ struct Answer {
   const char* keys;
   bool writes;
 };
+void PrintTo(const Answer& a, std::ostream* os) { *os << "keys " << a.keys; }
 
 class InitializationAnswers : public ::testing::TestWithParam<Answer> {};
 
@@ -187,6 +188,7 @@ struct Blocked {
   std::vector<const char*> empty;     // created by their open, nothing written
   std::vector<const char*> absent;    // not opened
 };
+void PrintTo(const Blocked& b, std::ostream* os) { *os << b.file << " cannot be opened"; }
 
 class InitializationOrder : public ::testing::TestWithParam<Blocked> {};
 

@@ -120,19 +120,27 @@ void Tmux::Text(std::string_view text) { Command({"send-keys", "-t", "dorvi", "-
 
 bool Tmux::Dead() { return Command({"display-message", "-p", "-t", "dorvi", "#{pane_dead}"}).out.find('1') == 0; }
 
-bool Tmux::WaitFor(std::string_view text, std::chrono::milliseconds timeout) {
-  const auto until = std::chrono::steady_clock::now() + timeout;
-  while (std::chrono::steady_clock::now() < until) {
-    if (Screen().find(text) != std::string::npos) return true;
-    // An ended program's last screen does not change any more.
-    if (Dead()) return Screen().find(text) != std::string::npos;
-    std::this_thread::sleep_for(50ms);
-  }
-  return false;
+bool Tmux::WaitFor(std::string_view text, std::chrono::milliseconds deadline) {
+  return WaitUntil([text](const std::string& screen) { return screen.find(text) != std::string::npos; }, deadline);
 }
 
-bool Tmux::WaitDead(std::chrono::milliseconds timeout) {
-  const auto until = std::chrono::steady_clock::now() + timeout;
+bool Tmux::WaitGone(std::string_view text, std::chrono::milliseconds deadline) {
+  return WaitUntil([text](const std::string& screen) { return screen.find(text) == std::string::npos; }, deadline);
+}
+
+bool Tmux::WaitUntil(const std::function<bool(const std::string& screen)>& state, std::chrono::milliseconds deadline) {
+  const auto until = std::chrono::steady_clock::now() + deadline;
+  for (;;) {
+    if (state(Screen())) return true;
+    // An ended program's last screen does not change any more.
+    if (Dead()) return state(Screen());
+    if (std::chrono::steady_clock::now() >= until) return false;
+    std::this_thread::sleep_for(50ms);
+  }
+}
+
+bool Tmux::WaitDead(std::chrono::milliseconds deadline) {
+  const auto until = std::chrono::steady_clock::now() + deadline;
   while (std::chrono::steady_clock::now() < until) {
     if (Dead()) return true;
     std::this_thread::sleep_for(50ms);

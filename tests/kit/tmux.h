@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,10 @@ struct Ran {
 Ran RunToEnd(const std::vector<std::string>& argv, const std::filesystem::path& dir = {});
 
 bool HaveTmux();
+
+// How long a test waits for a screen state before it fails: long enough for a machine loaded by
+// a parallel build, since a state that is right comes as soon as the programs get there.
+inline constexpr std::chrono::milliseconds kStateDeadline = std::chrono::seconds(45);
 
 // A tmux server with its socket at the given path (at most 107 characters) and one 80 x 25
 // window whose pane stays after its program ends, so that the last screen can be read. The
@@ -64,10 +69,14 @@ class Tmux {
   // The pane's program has ended.
   bool Dead();
 
-  // Waits until the screen shows the text, or the pane's program has ended; false after the
-  // timeout.
-  bool WaitFor(std::string_view text, std::chrono::milliseconds timeout = std::chrono::seconds(10));
-  bool WaitDead(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+  // Waits until the screen is in a state: it shows the text (WaitFor), no longer shows it
+  // (WaitGone), or passes a test of the whole screen (WaitUntil). False at the deadline, or once
+  // the pane's program has ended with its last screen not in the state.
+  bool WaitFor(std::string_view text, std::chrono::milliseconds deadline = kStateDeadline);
+  bool WaitGone(std::string_view text, std::chrono::milliseconds deadline = kStateDeadline);
+  bool WaitUntil(const std::function<bool(const std::string& screen)>& state,
+                 std::chrono::milliseconds deadline = kStateDeadline);
+  bool WaitDead(std::chrono::milliseconds deadline = kStateDeadline);
 
  private:
   // WaitFor as an assertion: when the text does not come, the screen as it stands.

@@ -159,7 +159,8 @@ TEST_F(LslScreen, DayCountsThatContradictOneAnotherStoreNothingAndSaySo) {
     ASSERT_EQ(s.Sys().MessageBoxes().size(), 1u);
     const term::LogEntry box = s.Sys().MessageBoxes()[0];
     EXPECT_EQ(box.title, kLslTitle);
-    EXPECT_EQ(box.text, payrun::kLslDaysDisagree);
+    EXPECT_EQ(box.text,
+              "Service days after 17/8/1993 cannot exceed those after 15/8/1978, which cannot exceed the total.");
     EXPECT_EQ(box.flags, forms::kOkOnly + forms::kExclamation);
     EXPECT_EQ(f.FieldBoxes[3].Text(), "0");  // the stored record shown again
     // Moving on stores nothing either, and says nothing.

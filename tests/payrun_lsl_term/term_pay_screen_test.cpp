@@ -15,6 +15,9 @@ namespace {
 using payrun::dv32fm15;
 using TermRun = ScreenRun<dv32fm15>;
 
+// The design caption of the leave after 17/8/1993, which an award with the typed factor shows.
+constexpr const char* kDesignCaption = "AL Term Pay accrued after 17/8/93                        ($)";
+
 class TermPayScreen : public LslTermData {};
 
 TEST_F(TermPayScreen, RecordWorksOutTheLeaveAfter1993ByTheAwardsFactor) {
@@ -41,7 +44,7 @@ TEST_F(TermPayScreen, RecordWorksOutTheLeaveAfter1993ByTheAwardsFactor) {
        1666, 1666, 0, 0, "1666.00", "AL Term Pay after 17/8/93 (FACTOR)", " ", " ", "$1666.00"},
       // The bonus comes from the rounded 1234.57: CUR(216.04975) = 216.0498, to cents 216.05.
       {"the typed factor: the amount as typed", common::ManualTermFactor, M(50), M(20000), "0", "1234.565", true,
-       1234.565, 1234.57, 0, 216.05, "1234.57", payrun::kPost93ALDesignCaption, "Bonus $0.00", "Bonus $216.05",
+       1234.565, 1234.57, 0, 216.05, "1234.57", kDesignCaption, "Bonus $0.00", "Bonus $216.05",
        "$1450.62"},
   };
   for (const Case& c : cases) {
@@ -103,11 +106,11 @@ TEST_F(TermPayScreen, TheTypedFactorShowsTheLabelsOwnCaptionAfterAnotherAward) {
   Write(common::kEmployeeFile, 2, two);
   TermRun s(Inst());
   dv32fm15& f = s.S();
-  EXPECT_EQ(f.lblPost93ALTermPay.Caption(), payrun::kPost93ALDesignCaption);
+  EXPECT_EQ(f.lblPost93ALTermPay.Caption(), kDesignCaption);
   f.StepToNextRecord();
   EXPECT_EQ(f.lblPost93ALTermPay.Caption(), "AL Term Pay after 17/8/93 (ACCUMED)");
   f.StepToPreviousRecord();
-  EXPECT_EQ(f.lblPost93ALTermPay.Caption(), payrun::kPost93ALDesignCaption);
+  EXPECT_EQ(f.lblPost93ALTermPay.Caption(), kDesignCaption);
   EXPECT_EQ(f.lblPost93ALTermPay.ForeColor(), dv32fm15::kBlack);
 }
 

@@ -529,6 +529,18 @@ TEST(GroupCertOptionsForm, ClosingByTheControlBoxPrintsNothing) {
   EXPECT_EQ(fx.Printed(), "");
 }
 
+TEST(GroupCertOptionsForm, ADamagedPayrollYearIsAnOverflowAndPrintsNothing) {
+  ReportsFixture fx;
+  WriteJohn(fx);
+  const PrintRun r = RunWithPick(fx, Pick("ALL"), kClickOk, [](reports::ReportsRun& run) {
+    run.payrollDate = "15/03/9E99";
+    reports::ShowPrnGrpCertsOptions(run);
+  });
+  EXPECT_EQ(r.result.outcome, term::RunResult::Outcome::Error);
+  EXPECT_EQ(r.result.errorNumber, 6);
+  EXPECT_EQ(fx.Printed(), "");
+}
+
 // ---- through the program ----
 
 TEST(GroupCertificatesProgram, PrintMenuCodeTwentySixPrintsAndHandsBack) {

@@ -33,6 +33,7 @@ struct Command {
   int code;             // ControlRecord.menuChoice afterwards (startFlag -2)
   const char* started;  // the executable started, "" when nothing starts
 };
+void PrintTo(const Command& c, std::ostream* os) { *os << c.path; }
 
 class CommandTable : public ::testing::TestWithParam<Command> {};
 
@@ -144,7 +145,7 @@ TEST(NotAvailable, AProgramNotInstalledIsReportedAndTheMenuStays) {
   const auto boxes = run.System().MessageBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].title, "Normal Pay");
-  EXPECT_EQ(boxes[0].text, screens::kNotAvailableText);
+  EXPECT_EQ(boxes[0].text, "This command is not available yet.");
   // The code was written before the start was tried; the next start resets it.
   EXPECT_EQ(inst.Control().menuChoice, 0);
   EXPECT_EQ(inst.Control().startFlag, -2);
@@ -157,6 +158,7 @@ struct HelpItem {
   const char* call;
   const char* topic;
 };
+void PrintTo(const HelpItem& c, std::ostream* os) { *os << c.keys; }
 
 class HelpItems : public ::testing::TestWithParam<HelpItem> {};
 

@@ -141,6 +141,7 @@ struct BadOption {
   const char* what;
   std::string drive, directory, company, trading;
 };
+void PrintTo(const BadOption& c, std::ostream* os) { *os << c.what; }
 
 class SetupOptions : public SetupTest, public ::testing::WithParamInterface<BadOption> {};
 

@@ -37,6 +37,7 @@ struct DateCase {
   const char* held;        // Accepted: the DOS date the layer then holds (mm-dd-yyyy)
   bool yearMessage;        // the "Unacceptable Year" box was shown
 };
+void PrintTo(const DateCase& c, std::ostream* os) { *os << "\"" << c.typed << "\""; }
 
 class PayrollDateTable : public ::testing::TestWithParam<DateCase> {};
 
@@ -192,6 +193,9 @@ struct LocationCase {
   std::string directory;
   const char* shown;      // the main window's "Data = ..." text
 };
+void PrintTo(const LocationCase& c, std::ostream* os) {
+  *os << "drive \"" << c.drive << "\" directory \"" << c.directory << "\"";
+}
 
 class DataLocationTable : public ::testing::TestWithParam<LocationCase> {};
 

@@ -107,6 +107,7 @@ struct TakeBackCase {
   std::int64_t superRaw;     // the month's employer super
   std::int64_t takenRaw;     // what the year-to-date employer super loses
 };
+void PrintTo(const TakeBackCase& c, std::ostream* os) { *os << c.name; }
 
 class AgeMonthTakeBack : public Utilities, public ::testing::WithParamInterface<TakeBackCase> {};
 
@@ -276,7 +277,7 @@ TEST_F(Utilities, AgeingWithoutTheReportsProgramSaysSoUnderItsOwnTitle) {
     Run(keys);
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].title, title);
-    EXPECT_EQ(Boxes()[0].text, screens::kNotAvailableText);
+    EXPECT_EQ(Boxes()[0].text, "This command is not available yet.");
   }
 }
 
@@ -302,6 +303,7 @@ struct AgeingFailureCase {
   const char* keys;
   const char* title;
 };
+void PrintTo(const AgeingFailureCase& c, std::ostream* os) { *os << c.name; }
 
 class AgeingFailure : public Utilities, public ::testing::WithParamInterface<AgeingFailureCase> {};
 
@@ -357,6 +359,7 @@ struct PointerCase {
   const char* keys;
   bool kept;           // the pointer as at the menu; otherwise the arrow
 };
+void PrintTo(const PointerCase& c, std::ostream* os) { *os << c.name; }
 
 class AgeingPointer : public Utilities, public ::testing::WithParamInterface<PointerCase> {};
 
@@ -517,6 +520,7 @@ struct LocationCase {
   const char* label;           // the main window's location label
   const char* message;         // the first message box's text begins so ("" none)
 };
+void PrintTo(const LocationCase& c, std::ostream* os) { *os << c.name; }
 
 class DataLocation : public Utilities, public ::testing::WithParamInterface<LocationCase> {};
 
@@ -563,6 +567,7 @@ struct ControlWriteFailureCase {
   const char* keys;   // the change, its error message answered
   const char* title;  // of the error message
 };
+void PrintTo(const ControlWriteFailureCase& c, std::ostream* os) { *os << c.name; }
 
 class ControlWriteFailure : public Utilities, public ::testing::WithParamInterface<ControlWriteFailureCase> {};
 

@@ -32,18 +32,43 @@ struct Script {
 
 class WindowToDosTerminal : public harness::TerminalTest {};
 
+// A file that a test removes when it ends.
+struct Removed {
+  std::filesystem::path path;
+  ~Removed() { std::filesystem::remove(path); }
+};
+
+// The shell's prompt (without the blank after it, which the screen's text drops), so that the
+// test types only once the shell reads what is typed.
+constexpr const char* kPrompt = "dos-prompt>";
+
 TEST_F(WindowToDosTerminal, TheShellRunsAndExitBringsTheMainWindowBack) {
-  ASSERT_TRUE(StartInitialised("dosw", {"dorvi32", "dv32_IN"}, ""));
+  // /bin/sh with its prompt set by the start-up file it reads ($ENV): the scripts between the
+  // test and the shell drop a PS1 of the environment.
+  const Removed startUp{std::filesystem::temp_directory_path() / ("dorvi-dosw-env-" + std::to_string(::getpid()))};
+  std::ofstream(startUp.path) << "PS1='" << kPrompt << " '\n";
+  {
+    // Only while tmux starts: the server and the run it starts take them from there.
+    const harness::ScopedEnv shell("SHELL", "/bin/sh");
+    const harness::ScopedEnv env("ENV", startUp.path.string());
+    ASSERT_TRUE(StartInitialised("dosw", {"dorvi32", "dv32_IN"}, ""));
+  }
   harness::Tmux& tmux = Terminal();
   tmux.Keys({"M-u"});
   tmux.Text("w");
   ASSERT_TRUE(tmux.WaitFor("To return to Dorvi type EXIT at the system prompt.")) << tmux.Screen();
   tmux.Keys({"Enter"});
+  ASSERT_TRUE(tmux.WaitFor(kPrompt)) << tmux.Screen();
   // Ctrl+C at the shell interrupts what the shell runs, never the system waiting below it.
   tmux.Text("echo sleeping-$((2*3)); sleep 30");
   tmux.Keys({"Enter"});
   ASSERT_TRUE(tmux.WaitFor("sleeping-6")) << tmux.Screen();
   tmux.Keys({"C-c"});
+  // The prompt again, below what the interrupted command wrote.
+  ASSERT_TRUE(tmux.WaitUntil([](const std::string& screen) {
+    const std::size_t slept = screen.find("sleeping-6");
+    return slept != std::string::npos && screen.find(kPrompt, slept) != std::string::npos;
+  })) << tmux.Screen();
   tmux.Text("echo shell-$((6*7))");
   tmux.Keys({"Enter"});
   ASSERT_TRUE(tmux.WaitFor("shell-42")) << tmux.Screen();
@@ -62,10 +87,7 @@ TEST_F(WindowToDosTerminal, TheShellRunsAndExitBringsTheMainWindowBack) {
 TEST_F(WindowToDosTerminal, CtrlCThatReachesTheSystemLeavesItRunning) {
   const std::filesystem::path script =
       std::filesystem::temp_directory_path() / ("dorvi-dosw-intr-" + std::to_string(::getpid()) + ".sh");
-  struct Removed {
-    std::filesystem::path path;
-    ~Removed() { std::filesystem::remove(path); }
-  } removed{script};
+  const Removed removed{script};
   std::ofstream(script) << "#!/bin/sh\n"
                            "if [ \"$1\" = -c ]; then exec /bin/sh -c \"exec $2\"; fi\n"
                            "echo waiting-$((2+3))\n"

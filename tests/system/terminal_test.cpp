@@ -2,13 +2,11 @@
 // ncursesw screen, the exec chain between programs and the one-run-at-a-time lock.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -19,7 +17,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 using harness::FileBytes;
 using harness::Ran;
 using harness::RunToEnd;
@@ -70,7 +67,7 @@ TEST_F(TerminalTest, RunCommandShowsTheDateQuestionThenTheMainWindowAndAltUOpens
 
   // Esc closes the menu; Quit > Exit Dorvi ends the run and puts the true date back.
   tmux_->Keys({"Escape"});
-  std::this_thread::sleep_for(200ms);
+  ASSERT_TRUE(tmux_->WaitGone("Window to DOS")) << tmux_->Screen();
   ASSERT_TRUE(tmux_->ExitDorvi());
   EXPECT_FALSE(fs::exists(RunDir() / "dosdate"));
   // The installation the run command made on first use.

@@ -94,7 +94,7 @@ TEST(WholeSystem, ACommandNotAvailableYetTakesTheHandOverSaysSoAndHandsBack) {
   const auto boxes = run.System().MessageBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].title, "Employee Totals");
-  EXPECT_EQ(boxes[0].text, screens::kNotAvailableText);
+  EXPECT_EQ(boxes[0].text, "This command is not available yet.");
   EXPECT_EQ(inst.Control().menuChoice, -1);
   EXPECT_EQ(inst.Control().startFlag, 0);
 }
