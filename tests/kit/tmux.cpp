@@ -139,14 +139,16 @@ bool Tmux::WaitUntil(const std::function<bool(const std::string& screen)>& state
   }
 }
 
-bool Tmux::WaitDead(std::chrono::milliseconds deadline) {
+bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds deadline) {
   const auto until = std::chrono::steady_clock::now() + deadline;
-  while (std::chrono::steady_clock::now() < until) {
-    if (Dead()) return true;
-    std::this_thread::sleep_for(50ms);
+  for (;;) {
+    if (condition()) return true;
+    if (std::chrono::steady_clock::now() >= until) return false;
+    std::this_thread::sleep_for(20ms);
   }
-  return false;
 }
+
+bool Tmux::WaitDead(std::chrono::milliseconds deadline) { return Eventually([this] { return Dead(); }, deadline); }
 
 Ran Tmux::Command(std::vector<std::string> args) {
   args.insert(args.begin(), {"tmux", "-S", socket_.string(), "-f", "/dev/null"});

@@ -30,6 +30,9 @@ bool HaveTmux();
 // a parallel build, since a state that is right comes as soon as the programs get there.
 inline constexpr std::chrono::milliseconds kStateDeadline = std::chrono::seconds(45);
 
+// Polls a condition (a file made, a terminal's size) until it holds; false at the deadline.
+bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds deadline = kStateDeadline);
+
 // A tmux server with its socket at the given path (at most 107 characters) and one 80 x 25
 // window whose pane stays after its program ends, so that the last screen can be read. The
 // server is killed when the object goes.

@@ -7,11 +7,9 @@
 
 #include <sys/stat.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "common/records.h"
@@ -90,21 +88,7 @@ TEST_F(ReportsListsTerminal, PersonalSuperFromTheKeyboardAloneWithTheFundPickedB
   ASSERT_TRUE(tmux.ExitDorvi());
 }
 
-using namespace std::chrono_literals;
-
-// What a loaded machine may need before a screen or a file shows.
-constexpr std::chrono::milliseconds kPatience = 30s;
-
-// Polls until the condition holds or the patience runs out.
-template <class Condition>
-bool Eventually(Condition condition) {
-  const auto until = std::chrono::steady_clock::now() + kPatience;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(20ms);
-  }
-  return true;
-}
+using harness::Eventually;
 
 class ReportsResizeTerminal : public harness::TerminalTest {
  protected:
@@ -143,9 +127,9 @@ TEST_F(ReportsResizeTerminal, AResizeDuringASlowPrintIsDrawnWholeWhenThePrintEnd
   harness::Tmux& tmux = Terminal();
 
   tmux.Keys({"M-a"});
-  ASSERT_TRUE(tmux.WaitFor("Reconcile Accounts", kPatience)) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor("Reconcile Accounts")) << tmux.Screen();
   tmux.Text("r");
-  ASSERT_TRUE(tmux.WaitFor("Normal Hours", kPatience)) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor("Normal Hours")) << tmux.Screen();
   // The screen as it stands once it has settled: the list's last row drawn and nothing moving.
   std::string before;
   ASSERT_TRUE(Eventually([&] {
@@ -165,7 +149,7 @@ TEST_F(ReportsResizeTerminal, AResizeDuringASlowPrintIsDrawnWholeWhenThePrintEnd
       << "before the print:\n" << before << "after it:\n" << tmux.Screen();
 
   tmux.Keys({"M-e"});
-  ASSERT_TRUE(tmux.WaitFor("Alt = Menu", kPatience)) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor("Alt = Menu")) << tmux.Screen();
   ASSERT_TRUE(tmux.ExitDorvi());
   const std::string printed = harness::FileBytes(RunDir() / "printed.prn");
   EXPECT_NE(printed.find(" : Reconciliation Report @ 15/03/1996  (Page 1)\r\n"), std::string::npos) << printed;

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -13,11 +12,6 @@
 #include "tests/kit/terminal_fixture.h"
 
 namespace {
-
-using namespace std::chrono_literals;
-
-// What a loaded machine may need before a screen shows.
-constexpr std::chrono::milliseconds kPatience = 30s;
 
 // A script removed with the object: tmux's shell for one test.
 struct Script {
@@ -124,15 +118,15 @@ TEST_F(WindowToDosTerminal, AMissingShellGivesWayToBinSh) {
   harness::Tmux& tmux = Terminal();
   tmux.Keys({"M-u"});
   tmux.Text("w");
-  ASSERT_TRUE(tmux.WaitFor("To return to Dorvi type EXIT at the system prompt.", kPatience)) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor("To return to Dorvi type EXIT at the system prompt.")) << tmux.Screen();
   tmux.Keys({"Enter"});
   tmux.Text("echo \"shell=$0 asked=$SHELL $((6*7))\"");
   tmux.Keys({"Enter"});
-  ASSERT_TRUE(tmux.WaitFor("shell=/bin/sh asked=/nonexistent 42", kPatience)) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor("shell=/bin/sh asked=/nonexistent 42")) << tmux.Screen();
   tmux.Text("exit");
   tmux.Keys({"Enter"});
-  ASSERT_TRUE(tmux.WaitFor("Data = C:\\PAY", kPatience)) << tmux.Screen();
-  EXPECT_TRUE(tmux.WaitFor("Dorvi Payroll System V 3.2", kPatience)) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor("Data = C:\\PAY")) << tmux.Screen();
+  EXPECT_TRUE(tmux.WaitFor("Dorvi Payroll System V 3.2")) << tmux.Screen();
   EXPECT_FALSE(tmux.Dead());
   ASSERT_TRUE(tmux.ExitDorvi());
   EXPECT_FALSE(std::filesystem::exists(RunDir() / "dosdate"));
@@ -154,12 +148,12 @@ TEST_F(WindowToDosTerminal, NoShellThatCanStartLeavesTheMainWindow) {
   } back{away, RunDir()};
   tmux.Keys({"M-u"});
   tmux.Text("w");
-  ASSERT_TRUE(tmux.WaitFor("To return to Dorvi type EXIT at the system prompt.", kPatience)) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor("To return to Dorvi type EXIT at the system prompt.")) << tmux.Screen();
   tmux.Keys({"Enter"});
-  ASSERT_TRUE(tmux.WaitFor("The shell could not be started.", kPatience)) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor("The shell could not be started.")) << tmux.Screen();
   EXPECT_NE(tmux.Screen().find("Window to DOS"), std::string::npos) << tmux.Screen();
   tmux.Keys({"Enter"});
-  ASSERT_TRUE(tmux.WaitFor("Data = C:\\PAY", kPatience)) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitFor("Data = C:\\PAY")) << tmux.Screen();
   EXPECT_EQ(tmux.Screen().find("The shell could not be started."), std::string::npos) << tmux.Screen();
   EXPECT_FALSE(tmux.Dead());
   std::filesystem::rename(away, RunDir());
