@@ -54,15 +54,26 @@ int RunProgram(int /*argc*/, char** argv, ProgramEntry entry) {
     std::fprintf(stderr, "%s: %s\n", argv != nullptr && argv[0] != nullptr ? argv[0] : "dorvi", e.what());
     return 1;
   }
+  // A chain starts the next program right where it is asked for, the terminal left raw: no
+  // unwinding of this one, whose process image the next one replaces.
+  int execError = 0;
+  options.chainInPlace = [terminal = backend.get(), dir = options.programDir, &execError](std::string_view program) {
+    terminal->LeaveRaw();
+    dos::ExecProgram(dir, program);
+    execError = errno;
+  };
   ProgramRun run(*backend, options);
   const Ending ending = run.Run(entry);
   switch (ending.kind) {
     case Ending::Kind::Chained: {
-      backend->LeaveRaw();
-      dos::ExecProgram(options.programDir, ending.program);
-      const int err = errno;
+      // The next program could not be started.
+      if (execError == 0) {
+        backend->LeaveRaw();
+        dos::ExecProgram(options.programDir, ending.program);
+        execError = errno;
+      }
       backend->Restore();
-      std::cerr << "Cannot start " << ending.program << ": " << std::strerror(err) << std::endl;
+      std::cerr << "Cannot start " << ending.program << ": " << std::strerror(execError) << std::endl;
       return 1;
     }
     case Ending::Kind::Error:
