@@ -32,8 +32,10 @@ else()
 endif()
 
 # dorvi_static_runtime(<target>): links the target's C++ runtime statically when the switch is on
-# and no sanitizer is in the build.
+# and no sanitizer is in the build, and leaves out the sections nothing uses (less to map and
+# fault in at every start).
 function(dorvi_static_runtime target)
+  target_link_options(${target} PRIVATE -Wl,--gc-sections)
   if(DORVI_STATIC_RUNTIME AND NOT DORVI_SANITIZING)
     target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
   endif()
