@@ -8,6 +8,7 @@ function(dorvi_program name lib main_source)
   add_executable(${name} ${main_source})
   target_link_libraries(${name} PRIVATE ${lib} dorvi_runtime)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${DORVI_PROGRAM_DIR})
+  dorvi_static_runtime(${name})
 endfunction()
 
 # dorvi_test(<name> SOURCES ... LIBS ...): a GoogleTest executable whose every case

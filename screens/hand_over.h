@@ -15,7 +15,7 @@ namespace screens {
 common::HandOver AcceptHandOver(platform::System& sys);
 
 // Marks the control record handed back (menuChoice -1), closes every file and starts the main
-// program. Never returns (throws dos::ChainRequest).
+// program. Never returns (dos Chain).
 [[noreturn]] void ReturnToMain(platform::System& sys);
 
 // The initialisation test of a screen, on its open key file: returns when record 1 has the key

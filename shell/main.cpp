@@ -1,5 +1,5 @@
 #include <filesystem>
-#include <iostream>
+#include <cstdio>
 #include <system_error>
 
 #include "platform/dos/dos.h"
@@ -12,19 +12,18 @@ int main(int argc, char** argv) {
   std::error_code error;
   const std::filesystem::path programDir = std::filesystem::current_path(error);
   if (error) {
-    std::cout << "Dorvi cannot start: the current directory cannot be read (" << error.message() << ").\n";
+    std::printf("Dorvi cannot start: the current directory cannot be read (%s).\n", error.message().c_str());
     return 1;
   }
   bool locked = false;
   try {
     locked = dos::TakeRunLock(programDir);
   } catch (const dos::DosError& e) {
-    std::cout << "Dorvi cannot start in " << programDir.string() << ": " << e.what() << "\n";
+    std::printf("Dorvi cannot start in %s: %s\n", programDir.c_str(), e.what());
     return 1;
   }
   if (!locked) {
-    std::cout << "Dorvi is already running in " << programDir.string()
-              << ". Finish that run first; nothing was changed.\n";
+    std::printf("Dorvi is already running in %s. Finish that run first; nothing was changed.\n", programDir.c_str());
     return 1;
   }
   return platform::RunProgram(argc, argv, &shell::ShellMain);

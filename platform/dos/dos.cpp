@@ -209,8 +209,8 @@ void Dos::Open(int fileNumber, std::string_view dosPath, int recordLength) {
   if (fileNumber < 1 || fileNumber > kLastFileNumber) Raise(kBadFileNumber);
   if (files_.count(fileNumber)) Raise(kFileAlreadyOpen);
   if (detail::HasWildcards(dosPath)) Raise(kBadFileName);  // no file can take such a name
+  // A directory of that name fails the open itself (EISDIR: error 75).
   fs::path host = HostPath(dosPath, true);
-  if (detail::IsDirectory(host)) Raise(kPathFileAccessError);
   files_[fileNumber] = std::make_unique<RecordFile>(host, recordLength);
 }
 
@@ -440,6 +440,7 @@ void Dos::RestoreTrueDate() {
 
 void Dos::Chain(std::string_view executableName) {
   CloseAll();
+  if (options_.chainInPlace) options_.chainInPlace(executableName);
   throw ChainRequest{std::string(executableName)};
 }
 

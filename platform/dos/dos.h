@@ -70,6 +70,10 @@ class Dos {
     // name (before it is renamed into place), a committed file, and a directory after a name
     // in it changed. Tests watch the order.
     std::function<void(const std::filesystem::path& synced)> onSync = {};
+    // A real run's chain: called once every file is closed, it replaces the process with the
+    // named program (execv) and returns only when that fails. Left empty (the in-process test
+    // harness), Chain throws ChainRequest, which ends the program for the harness.
+    std::function<void(std::string_view executableName)> chainInPlace = {};
   };
   explicit Dos(Options options);
   ~Dos();
@@ -120,7 +124,9 @@ class Dos {
   Date Today() const;
 
   // ---- ending the program ----
-  [[noreturn]] void Chain(std::string_view executableName);  // closes all files, throws ChainRequest
+  // Closes all files and starts the program in place of this one (Options::chainInPlace);
+  // without that, or when it fails, throws ChainRequest.
+  [[noreturn]] void Chain(std::string_view executableName);
   [[noreturn]] void End();                                   // closes all files, throws EndRequest
 
  private:

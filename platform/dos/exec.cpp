@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <string>
 
@@ -78,9 +79,35 @@ void ExecProgram(const fs::path& programDir, std::string_view name) {
   ::execv(path.c_str(), argv);
 }
 
+namespace {
+
+// The lock's descriptor number, told to the next program of the chain: the process that took
+// the lock sets it, so a start that finds none inherited no lock.
+constexpr const char* kLockDescriptorVariable = "DORVI_RUN_LOCK_FD";
+
+// A descriptor of the lock file that holds the lock for this process: taking the lock again on
+// the same open file succeeds at once (another holder makes it fail), and the lock was taken by
+// this process.
+bool HoldsLockThrough(int fd, const struct stat& lock) {
+  struct stat st{};
+  return ::fstat(fd, &st) == 0 && SameFile(st, lock) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+         MarkedForThisProcess(fd);
+}
+
+}  // namespace
+
 bool HoldsRunLock(const fs::path& programDir) {
+  const char* told = std::getenv(kLockDescriptorVariable);
+  if (told == nullptr || *told == '\0') return false;  // nothing inherited: a fresh start
   struct stat lock{};
   if (::stat((programDir / kLockFile).c_str(), &lock) != 0) return false;
+  char* end = nullptr;
+  const long toldFd = std::strtol(told, &end, 10);
+  if (*end == '\0' && toldFd >= 0 && toldFd <= INT_MAX && HoldsLockThrough(static_cast<int>(toldFd), lock)) {
+    return true;
+  }
+  // The number names another file (a lock taken for another program directory in this
+  // process): look through every descriptor.
   DIR* fds = ::opendir("/proc/self/fd");
   if (!fds) return false;
   bool holds = false;
@@ -88,12 +115,7 @@ bool HoldsRunLock(const fs::path& programDir) {
     if (entry->d_name[0] < '0' || entry->d_name[0] > '9') continue;
     int fd = std::atoi(entry->d_name);
     if (fd == ::dirfd(fds)) continue;
-    struct stat st{};
-    if (::fstat(fd, &st) != 0 || !SameFile(st, lock)) continue;
-    // A descriptor of the lock file: it is ours when it holds the lock (taking it again on the
-    // same open file succeeds at once; another holder makes it fail) and the lock was taken by
-    // this process.
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && MarkedForThisProcess(fd)) {
+    if (HoldsLockThrough(fd, lock)) {
       holds = true;
       break;
     }
@@ -117,6 +139,7 @@ bool TakeRunLock(const fs::path& programDir) {
     ::close(fd);
     RaiseErrno(err);
   }
+  ::setenv(kLockDescriptorVariable, std::to_string(fd).c_str(), 1);
   return true;  // the descriptor stays open for the life of the run
 }
 

@@ -95,31 +95,7 @@ void Canvas::Store(term::ScreenBuffer& screen) const {
       screen.At(r, c) = cells_[static_cast<std::size_t>(r * width_ + c)];
 }
 
-namespace detail {
-
 int UpperAscii(int ch) { return (ch >= 'a' && ch <= 'z') ? ch - 'a' + 'A' : ch; }
-
-Mnemonic ParseMnemonic(std::string_view caption) {
-  Mnemonic m;
-  m.text.reserve(caption.size());
-  for (std::size_t i = 0; i < caption.size(); ++i) {
-    char c = caption[i];
-    if (c == '&' && i + 1 < caption.size()) {
-      if (caption[i + 1] == '&') {
-        m.text += '&';
-        ++i;
-        continue;
-      }
-      if (m.accessPos < 0) {
-        m.accessPos = static_cast<int>(m.text.size());
-        m.accessKey = UpperAscii(static_cast<unsigned char>(caption[i + 1]));
-      }
-      continue;
-    }
-    m.text += c;
-  }
-  return m;
-}
 
 std::vector<std::string> WrapText(std::string_view text, int width, int maxRows) {
   std::vector<std::string> lines;
@@ -164,6 +140,30 @@ std::vector<std::string> WrapText(std::string_view text, int width, int maxRows)
     if (start == text.size()) break;  // a closing break adds no empty line
   }
   return lines;
+}
+
+namespace detail {
+
+Mnemonic ParseMnemonic(std::string_view caption) {
+  Mnemonic m;
+  m.text.reserve(caption.size());
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    char c = caption[i];
+    if (c == '&' && i + 1 < caption.size()) {
+      if (caption[i + 1] == '&') {
+        m.text += '&';
+        ++i;
+        continue;
+      }
+      if (m.accessPos < 0) {
+        m.accessPos = static_cast<int>(m.text.size());
+        m.accessKey = UpperAscii(static_cast<unsigned char>(caption[i + 1]));
+      }
+      continue;
+    }
+    m.text += c;
+  }
+  return m;
 }
 
 int DrawMnemonic(Canvas& canvas, int col, int row, const Mnemonic& m, int fore, int back, bool highlightAccess,

@@ -181,13 +181,13 @@ Label::Label(Container& container, std::string name) : Control(container, std::m
 int Label::AccessKey() const { return 0; }
 
 std::vector<std::string> Label::Lines() const {
-  return detail::WrapText(Caption(), Width, Height);
+  return WrapText(Caption(), Width, Height);
 }
 
 void Label::OwnPropertyChanged(const void* which) {
   if ((which == &Caption || which == &AutoSize) && AutoSize) {
     int longest = 0;
-    for (const auto& line : detail::WrapText(Caption(), 1 << 20)) longest = std::max(longest, static_cast<int>(line.size()));
+    for (const auto& line : WrapText(Caption(), 1 << 20)) longest = std::max(longest, static_cast<int>(line.size()));
     Width.SetQuietly(longest);
   }
 }
@@ -611,8 +611,8 @@ void ListBox::AddItem(std::string_view text, int index) {
                                                    [](const std::string& a, const std::string& b) {
                                                      return std::lexicographical_compare(
                                                          a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-                                                           return detail::UpperAscii(static_cast<unsigned char>(x)) <
-                                                                  detail::UpperAscii(static_cast<unsigned char>(y));
+                                                           return UpperAscii(static_cast<unsigned char>(x)) <
+                                                                  UpperAscii(static_cast<unsigned char>(y));
                                                          });
                                                    }) -
                                   items_.begin());
@@ -690,11 +690,11 @@ bool ListBox::HandleKey(const term::InputEvent& ev) {
     default: {
       // A character that no KeyPress handler took: the next line that starts with it.
       if (ev.ascii > 32 && ev.ascii != 127 && (ev.shift & (term::kCtrlMask | term::kAltMask)) == 0 && count > 0) {
-        int want = detail::UpperAscii(ev.ascii);
+        int want = UpperAscii(ev.ascii);
         for (int k = 1; k <= count; ++k) {
           int i = ((ListIndex < 0 ? -1 : ListIndex) + k) % count;
           if (!items_[static_cast<std::size_t>(i)].empty() &&
-              detail::UpperAscii(static_cast<unsigned char>(items_[static_cast<std::size_t>(i)][0])) == want) {
+              UpperAscii(static_cast<unsigned char>(items_[static_cast<std::size_t>(i)][0])) == want) {
             ListIndex = i;
             break;
           }

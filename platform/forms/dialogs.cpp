@@ -55,7 +55,7 @@ class MessageBoxForm : public Form {
     BackColor = 7;
     ForeColor = 0;
 
-    auto lines = detail::WrapText(text, kMessageWidth, term::kScreenHeight - 6);
+    auto lines = WrapText(text, kMessageWidth, term::kScreenHeight - 6);
     int textWidth = 0;
     for (const auto& l : lines) textWidth = std::max(textWidth, static_cast<int>(l.size()));
     const int icon = flags & 0x70;
@@ -108,7 +108,7 @@ class MessageBoxForm : public Form {
  protected:
   bool PreviewKey(const term::InputEvent& ev) override {
     if ((ev.shift & (term::kCtrlMask | term::kAltMask)) == 0 && ev.ascii > 32 && ev.ascii < 127) {
-      int letter = detail::UpperAscii(ev.ascii);
+      int letter = UpperAscii(ev.ascii);
       for (auto& b : buttons_)
         if (b->AccessKey() == letter) {
           b->Press();
@@ -162,7 +162,7 @@ class InputBoxForm : public Form {
     BackColor = 7;
     ForeColor = 0;
     const int inner = 58;
-    auto lines = detail::WrapText(prompt, kPromptWidth, term::kScreenHeight - 7);
+    auto lines = WrapText(prompt, kPromptWidth, term::kScreenHeight - 7);
     const int promptRows = std::max(4, static_cast<int>(lines.size()));
     Width = inner + 2;
     Height = promptRows + 6;

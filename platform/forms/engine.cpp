@@ -540,7 +540,7 @@ void Engine::DispatchKey(Form& form, const term::InputEvent& ev) {
   if (!handled && ascii > 32 && ascii < 127 && !ctrl &&
       (c == nullptr || (c->Kind() != ControlKind::TextBox && c->Kind() != ControlKind::ListBox &&
                         c->Kind() != ControlKind::FileListBox))) {
-    TryAccessKey(form, detail::UpperAscii(ascii));
+    TryAccessKey(form, UpperAscii(ascii));
   }
   // Terminals send no key-up: it follows every key, to the control that had the key.
   if (c != nullptr) {

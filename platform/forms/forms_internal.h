@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/forms/forms.h"
+#include "platform/forms/text_layout.h"
 
 namespace forms::detail {
 
@@ -27,13 +28,6 @@ struct Mnemonic {
   int accessKey = 0;  // upper-cased
 };
 Mnemonic ParseMnemonic(std::string_view caption);
-
-// Wraps a text at blanks and CR (a LF after a CR, or alone, also breaks) into lines of at
-// most `width` characters; a word longer than the width is cut. At most maxRows lines
-// (maxRows < 0: all).
-std::vector<std::string> WrapText(std::string_view text, int width, int maxRows = -1);
-
-int UpperAscii(int ch);
 
 // Disabled text colour on a background.
 inline int DisabledFore(int back) { return back == 8 ? 7 : 8; }

@@ -182,7 +182,7 @@ bool Engine::MenuState::HandleKey(Engine& e, const term::InputEvent& ev) {
   const bool alt = (ev.shift & term::kAltMask) != 0;
   int letter = 0;
   if (alt && ((ev.keyCode >= 'A' && ev.keyCode <= 'Z') || (ev.keyCode >= '0' && ev.keyCode <= '9'))) letter = ev.keyCode;
-  else if (ev.ascii > 32 && ev.ascii < 127) letter = detail::UpperAscii(ev.ascii);
+  else if (ev.ascii > 32 && ev.ascii < 127) letter = UpperAscii(ev.ascii);
 
   if (ev.keyCode == term::key::F10 || (ev.keyCode == term::key::Escape && (!dropped || levels.size() <= 1))) {
     Close(e);

@@ -2,14 +2,16 @@
 
 #include "platform/help/help.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <system_error>
 
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_error.h"
 #include "platform/forms/forms.h"
-#include "platform/forms/forms_internal.h"
+#include "platform/forms/text_layout.h"
 
 namespace help {
 
@@ -23,27 +25,39 @@ constexpr char kNoTopic[] = "There is no help on this topic.";
 
 std::string UpperAscii(std::string_view s) {
   std::string r(s);
-  for (auto& c : r) c = static_cast<char>(forms::detail::UpperAscii(static_cast<unsigned char>(c)));
+  for (auto& c : r) c = static_cast<char>(forms::UpperAscii(static_cast<unsigned char>(c)));
   return r;
 }
 
-std::string TrimRight(std::string_view s) {
+std::string_view TrimmedRight(std::string_view s) {
   while (!s.empty() && (s.back() == ' ' || s.back() == '\r' || s.back() == '\t')) s.remove_suffix(1);
-  return std::string(s);
+  return s;
+}
+
+std::string TrimRight(std::string_view s) { return std::string(TrimmedRight(s)); }
+
+// The line that opens a topic: ".TOPIC:", the case ignored, blanks after it allowed.
+bool IsTopicMark(std::string_view line) {
+  constexpr std::string_view kMark = ".TOPIC:";
+  line = TrimmedRight(line);
+  if (line.size() != kMark.size()) return false;
+  for (std::size_t i = 0; i < kMark.size(); ++i)
+    if (forms::UpperAscii(static_cast<unsigned char>(line[i])) != kMark[i]) return false;
+  return true;
 }
 
 // A line of a topic wrapped at blanks, but never at a blank inside a link: a link split over
 // two lines could not be found again, so it could not be followed.
 std::vector<std::string> WrapKeepingLinks(const std::string& line, int width) {
   // The blanks inside links stand in for a byte the line does not hold while it wraps.
-  if (line.find(static_cast<char>(kLinkStart)) == std::string::npos) return forms::detail::WrapText(line, width);
+  if (line.find(static_cast<char>(kLinkStart)) == std::string::npos) return forms::WrapText(line, width);
   auto usable = [&](int b) {
     return b != '\r' && b != '\n' && b != ' ' && b != kLinkStart && b != kLinkEnd &&
            line.find(static_cast<char>(b)) == std::string::npos;
   };
   int stand = 1;
   while (stand < 256 && !usable(stand)) ++stand;
-  if (stand >= 256) return forms::detail::WrapText(line, width);
+  if (stand >= 256) return forms::WrapText(line, width);
   std::string kept = line;
   bool inLink = false;
   for (auto& c : kept) {
@@ -52,7 +66,7 @@ std::vector<std::string> WrapKeepingLinks(const std::string& line, int width) {
     else if (b == kLinkEnd) inLink = false;
     else if (inLink && c == ' ') c = static_cast<char>(stand);
   }
-  auto wrapped = forms::detail::WrapText(kept, width);
+  auto wrapped = forms::WrapText(kept, width);
   for (auto& l : wrapped)
     for (auto& c : l)
       if (static_cast<std::uint8_t>(c) == stand) c = ' ';
@@ -307,28 +321,27 @@ void Help::Notify(std::string_view call, std::string_view argument) {
 
 std::vector<Topic> Help::Parse(std::string_view fileText) {
   std::vector<Topic> topics;
-  std::vector<std::string> lines;
+  bool nameNext = false;
   std::size_t start = 0;
   while (start <= fileText.size()) {
     auto end = fileText.find('\n', start);
     if (end == std::string_view::npos) end = fileText.size();
-    std::string line(fileText.substr(start, end - start));
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
+    std::string_view line = fileText.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (nameNext) {
+      topics.back().name = TrimRight(line);
+      nameNext = false;
+    } else if (IsTopicMark(line)) {
+      topics.emplace_back();
+      nameNext = true;
+    } else if (!topics.empty()) {
+      topics.back().lines.emplace_back(line);
+    }
     if (end == fileText.size()) break;
     start = end + 1;
   }
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (UpperAscii(TrimRight(lines[i])) != ".TOPIC:") {
-      if (!topics.empty()) topics.back().lines.push_back(lines[i]);
-      continue;
-    }
-    Topic t;
-    if (i + 1 < lines.size()) t.name = TrimRight(lines[++i]);
-    topics.push_back(std::move(t));
-  }
   for (auto& t : topics)
-    while (!t.lines.empty() && TrimRight(t.lines.back()).empty()) t.lines.pop_back();
+    while (!t.lines.empty() && TrimmedRight(t.lines.back()).empty()) t.lines.pop_back();
   return topics;
 }
 
@@ -344,23 +357,42 @@ const Topic* Help::Find(std::string_view name) const {
 void Help::HelpRegister(std::string_view name, bool& ok) {
   Notify("HelpRegister", name);
   ok = false;
-  registered_ = false;
-  topics_.clear();
+  Forget();
   try {
-    auto path = dos_->HostPath(name);
-    std::ifstream in(path, std::ios::binary);
-    if (in) {
-      std::ostringstream text;
-      text << in.rdbuf();
-      if (!in.bad()) {
-        topics_ = Parse(text.str());
-        ok = true;
-      }
+    // Only where the file is: it is read when help is first asked for.
+    std::filesystem::path path = dos_->HostPath(name);
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error) && ::access(path.c_str(), R_OK) == 0) {
+      file_ = std::move(path);
+      ok = true;
     }
   } catch (const dos::DosError&) {
     ok = false;
   }
   registered_ = ok;
+}
+
+void Help::Forget() {
+  registered_ = false;
+  loaded_ = false;
+  file_.clear();
+  topics_.clear();
+}
+
+bool Help::Load() {
+  if (loaded_) return true;
+  if (!registered_) return false;
+  const int fd = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  std::string text;
+  char buffer[65536];
+  ssize_t got = 0;
+  while ((got = ::read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(got));
+  ::close(fd);
+  if (got < 0) return false;
+  topics_ = Parse(text);
+  loaded_ = true;
+  return true;
 }
 
 void Help::ShowWindow(const Topic* topic, std::string_view asked) {
@@ -381,7 +413,7 @@ void Help::ShowWindow(const Topic* topic, std::string_view asked) {
 
 void Help::HelpShowTopic(std::string_view topic) {
   Notify("HelpShowTopic", topic);
-  if (!registered_) {
+  if (!Load()) {
     engine_->MsgBox("The help file could not be read.", forms::kOkOnly | forms::kExclamation, "Help");
     return;
   }
@@ -389,7 +421,7 @@ void Help::HelpShowTopic(std::string_view topic) {
 }
 
 std::string Help::HelpSearch() {
-  if (!registered_) {
+  if (!Load()) {
     Notify("HelpSearch", "");
     engine_->MsgBox("The help file could not be read.", forms::kOkOnly | forms::kExclamation, "Help");
     return {};
@@ -409,8 +441,7 @@ std::string Help::HelpSearch() {
 void Help::HelpClose() {
   Notify("HelpClose", "");
   if (showing_ && closeWindow_) closeWindow_();
-  registered_ = false;
-  topics_.clear();
+  Forget();
 }
 
 }  // namespace help

@@ -7,6 +7,7 @@
 // Home and End scroll; Tab and Shift+Tab pick a link, Enter (or a double click) follows it,
 // Backspace goes back to the topic before; Esc closes the window.
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -37,8 +38,9 @@ class Help {
   Help(const Help&) = delete;
   Help& operator=(const Help&) = delete;
 
-  // Reads the help file `name` of the program directory (the case of the name ignored);
-  // ok is false when it cannot be read.
+  // Finds the help file `name` of the program directory (the case of the name ignored) and
+  // remembers where it is; ok is false when there is no such file or it cannot be read. The
+  // file itself is read when help is first shown or searched, not at every program start.
   void HelpRegister(std::string_view name, bool& ok);
   bool Registered() const { return registered_; }
   // Shows the topic (the case of its name ignored when no topic has the exact name) in the
@@ -49,7 +51,8 @@ class Help {
   // Closes the help window, when one is open, and forgets the file.
   void HelpClose();
 
-  const std::vector<Topic>& Topics() const { return topics_; }
+  // The topic of that name among those read (the file is read by the first HelpShowTopic or
+  // HelpSearch).
   const Topic* Find(std::string_view name) const;
   // Parses a help file's text.
   static std::vector<Topic> Parse(std::string_view fileText);
@@ -59,11 +62,16 @@ class Help {
  private:
   void Notify(std::string_view call, std::string_view argument);
   void ShowWindow(const Topic* topic, std::string_view asked);
+  void Forget();
+  // Reads the registered file once; false when there is none or it cannot be read.
+  bool Load();
   forms::Engine* engine_;
   dos::Dos* dos_;
   HelpObserver* observer_ = nullptr;
+  std::filesystem::path file_;  // where the registered file is
   std::vector<Topic> topics_;
   bool registered_ = false;
+  bool loaded_ = false;
   bool showing_ = false;
   std::function<void()> closeWindow_;
 };

@@ -12,7 +12,24 @@ namespace platform {
 // the engine before the DOS layer it works through.
 struct ProgramRun::Parts {
   Parts(term::Backend& backend, const dos::Dos::Options& options)
-      : dos(options), engine(backend, dos), printers(options.programDir), help(engine, dos) {}
+      : dos(ChainAfterTheRun(options, this)), engine(backend, dos), printers(options.programDir), help(engine, dos) {}
+
+  // A chain in place ends the run as a thrown ChainRequest would: the print job delivered (or
+  // lost with the program) and every file closed before the next program replaces this one.
+  static dos::Dos::Options ChainAfterTheRun(dos::Dos::Options options, Parts* parts) {
+    if (options.chainInPlace) {
+      options.chainInPlace = [parts, exec = std::move(options.chainInPlace)](std::string_view program) {
+        try {
+          parts->printers.Flush();
+        } catch (const dos::DosError&) {
+        }
+        parts->dos.CloseAll();
+        exec(program);
+      };
+    }
+    return options;
+  }
+
   dos::Dos dos;
   forms::Engine engine;
   printer::Printers printers;

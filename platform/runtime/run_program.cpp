@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <iostream>
 #include <memory>
 
 #include "platform/dos/dos.h"
@@ -42,6 +41,14 @@ std::string TextScreenLines(const term::ScreenBuffer& screen) {
   return out;
 }
 
+// A text and a new line, whatever bytes it holds. No iostreams: their set-up would cost every
+// program start.
+void PutLine(std::FILE* to, const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), to);
+  std::fputc('\n', to);
+  std::fflush(to);
+}
+
 }  // namespace
 
 int RunProgram(int /*argc*/, char** argv, ProgramEntry entry) {
@@ -54,20 +61,31 @@ int RunProgram(int /*argc*/, char** argv, ProgramEntry entry) {
     std::fprintf(stderr, "%s: %s\n", argv != nullptr && argv[0] != nullptr ? argv[0] : "dorvi", e.what());
     return 1;
   }
+  // A chain starts the next program right where it is asked for, the terminal left raw: no
+  // unwinding of this one, whose process image the next one replaces.
+  int execError = 0;
+  options.chainInPlace = [terminal = backend.get(), dir = options.programDir, &execError](std::string_view program) {
+    terminal->LeaveRaw();
+    dos::ExecProgram(dir, program);
+    execError = errno;
+  };
   ProgramRun run(*backend, options);
   const Ending ending = run.Run(entry);
   switch (ending.kind) {
     case Ending::Kind::Chained: {
-      backend->LeaveRaw();
-      dos::ExecProgram(options.programDir, ending.program);
-      const int err = errno;
+      // The next program could not be started.
+      if (execError == 0) {
+        backend->LeaveRaw();
+        dos::ExecProgram(options.programDir, ending.program);
+        execError = errno;
+      }
       backend->Restore();
-      std::cerr << "Cannot start " << ending.program << ": " << std::strerror(err) << std::endl;
+      std::fprintf(stderr, "Cannot start %s: %s\n", ending.program.c_str(), std::strerror(execError));
       return 1;
     }
     case Ending::Kind::Error:
       backend->Restore();
-      std::cerr << term::Cp850ToUtf8(ending.errorText) << std::endl;
+      PutLine(stderr, term::Cp850ToUtf8(ending.errorText));
       return 1;
     case Ending::Kind::Returned:
     case Ending::Kind::Ended:
@@ -75,7 +93,10 @@ int RunProgram(int /*argc*/, char** argv, ProgramEntry entry) {
   }
   const std::string text = TextScreenLines(run.system().forms.text.Buffer());
   backend->Restore();
-  if (!text.empty()) std::cout << text << std::flush;
+  if (!text.empty()) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+  }
   return 0;
 }
 

@@ -18,7 +18,8 @@ struct System {
 };
 
 // Every program's entry routine (ShellMain, PayRunMain, EditorMain, ReportsMain,
-// InitializationMain). It returns, or throws dos::ChainRequest / dos::EndRequest.
+// InitializationMain). It returns, throws dos::EndRequest, or chains (dos Chain: the next
+// program replaces this one, or dos::ChainRequest is thrown).
 using ProgramEntry = void (*)(System&);
 
 }  // namespace platform

@@ -200,6 +200,7 @@ struct NcursesBackend::Impl {
   bool haveCurrent = false;
   int cursorShown = -1;
   bool sixteen = false;
+  bool keysReady = false;  // PrepareKeys done
   std::array<bool, 260> pairReady{};
   std::map<int, std::pair<int, int>> extended;  // ncurses key code -> key code, shift
   std::deque<InputEvent> pending;
@@ -270,27 +271,6 @@ NcursesBackend::NcursesBackend(Options options) : impl_(std::make_unique<Impl>()
               nullptr);
   ::curs_set(0);
   m.cursorShown = 0;
-  // Keys with modifiers that terminfo names (xterm's kLFT5 and the like).
-  static const std::pair<const char*, int> kBases[] = {
-      {"kLFT", key::Left}, {"kRIT", key::Right}, {"kUP", key::Up},      {"kDN", key::Down}, {"kHOM", key::Home},
-      {"kEND", key::End},  {"kNXT", key::PageDown}, {"kPRV", key::PageUp}, {"kDC", key::Delete}, {"kIC", key::Insert}};
-  for (const auto& [base, code] : kBases) {
-    for (int d = 2; d <= 8; ++d) {
-      std::string name = std::string(base) + std::to_string(d);
-      char* seq = ::tigetstr(name.c_str());
-      if (seq == nullptr || seq == reinterpret_cast<char*>(-1)) continue;
-      int k = ::key_defined(seq);
-      if (k > 0) m.extended[k] = {code, ShiftOfDigit(d)};
-    }
-  }
-  // The cursor keys as terminals send them outside keypad mode too.
-  static const std::pair<const char*, int> kPlain[] = {{"\x1b[A", KEY_UP},   {"\x1b[B", KEY_DOWN}, {"\x1b[C", KEY_RIGHT},
-                                                       {"\x1b[D", KEY_LEFT}, {"\x1b[H", KEY_HOME}, {"\x1b[F", KEY_END},
-                                                       {"\x1bOA", KEY_UP},   {"\x1bOB", KEY_DOWN}, {"\x1bOC", KEY_RIGHT},
-                                                       {"\x1bOD", KEY_LEFT}, {"\x1bOH", KEY_HOME}, {"\x1bOF", KEY_END}};
-  for (const auto& [seq, code] : kPlain)
-    if (::key_defined(seq) <= 0) ::define_key(seq, code);
-  DefineXtermKeys(m.extended);
   {
     struct sigaction found {};
     ::sigaction(SIGWINCH, nullptr, &found);
@@ -429,38 +409,47 @@ void NcursesBackend::Present(const ScreenBuffer& screen, const Cursor& cursor) {
   static constexpr short kCursesOf[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
                                          COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
   bool changed = false;
+  // Each run of changed cells of a row goes to curses in one call.
+  cchar_t run[kScreenWidth];
   for (int r = 0; r < kScreenHeight; ++r) {
-    for (int c = 0; c < kScreenWidth; ++c) {
-      const Cell& cell = screen.At(r, c);
-      if (m.lastValid && m.last.At(r, c) == cell) continue;
-      changed = true;
-      attr_t attr = A_NORMAL;
-      short pair = 0;
-      if (colours_ > 0) {
-        const int fg = cell.fore & 15, bg = cell.back & 15;
-        if (m.sixteen) {
-          pair = static_cast<short>(1 + fg * 16 + bg);
-          if (!m.pairReady[static_cast<std::size_t>(pair)]) {
-            ::init_pair(pair, static_cast<short>(kCursesOf[fg & 7] + (fg >= 8 ? 8 : 0)),
-                        static_cast<short>(kCursesOf[bg & 7] + (bg >= 8 ? 8 : 0)));
-            m.pairReady[static_cast<std::size_t>(pair)] = true;
+    int c = 0;
+    while (c < kScreenWidth) {
+      if (m.lastValid && m.last.At(r, c) == screen.At(r, c)) {
+        ++c;
+        continue;
+      }
+      const int first = c;
+      int n = 0;
+      for (; c < kScreenWidth && !(m.lastValid && m.last.At(r, c) == screen.At(r, c)); ++c) {
+        const Cell& cell = screen.At(r, c);
+        attr_t attr = A_NORMAL;
+        short pair = 0;
+        if (colours_ > 0) {
+          const int fg = cell.fore & 15, bg = cell.back & 15;
+          if (m.sixteen) {
+            pair = static_cast<short>(1 + fg * 16 + bg);
+            if (!m.pairReady[static_cast<std::size_t>(pair)]) {
+              ::init_pair(pair, static_cast<short>(kCursesOf[fg & 7] + (fg >= 8 ? 8 : 0)),
+                          static_cast<short>(kCursesOf[bg & 7] + (bg >= 8 ? 8 : 0)));
+              m.pairReady[static_cast<std::size_t>(pair)] = true;
+            }
+          } else {
+            pair = static_cast<short>(1 + (fg & 7) * 8 + (bg & 7));
+            if (!m.pairReady[static_cast<std::size_t>(pair)]) {
+              ::init_pair(pair, kCursesOf[fg & 7], kCursesOf[bg & 7]);
+              m.pairReady[static_cast<std::size_t>(pair)] = true;
+            }
+            if (fg >= 8) attr |= A_BOLD;
           }
         } else {
-          pair = static_cast<short>(1 + (fg & 7) * 8 + (bg & 7));
-          if (!m.pairReady[static_cast<std::size_t>(pair)]) {
-            ::init_pair(pair, kCursesOf[fg & 7], kCursesOf[bg & 7]);
-            m.pairReady[static_cast<std::size_t>(pair)] = true;
-          }
-          if (fg >= 8) attr |= A_BOLD;
+          if (cell.back != 0) attr |= A_REVERSE;
+          if (cell.access) attr |= A_UNDERLINE;
         }
-      } else {
-        if (cell.back != 0) attr |= A_REVERSE;
-        if (cell.access) attr |= A_UNDERLINE;
+        wchar_t wc[2] = {static_cast<wchar_t>(cell.ch == 0 ? U' ' : Cp850ToUnicode(cell.ch)), L'\0'};
+        ::setcchar(&run[n++], wc, attr, pair, nullptr);
       }
-      wchar_t wc[2] = {static_cast<wchar_t>(cell.ch == 0 ? U' ' : Cp850ToUnicode(cell.ch)), L'\0'};
-      cchar_t cc;
-      ::setcchar(&cc, wc, attr, pair, nullptr);
-      mvwadd_wch(stdscr, r, c, &cc);
+      mvwadd_wchnstr(stdscr, r, first, run, n);
+      changed = true;
     }
   }
   m.last = screen;
@@ -489,6 +478,35 @@ InputEvent NcursesBackend::ReadEvent() {
 
 InputEvent NcursesBackend::PollEvent() { return Read(0); }
 
+// The keys curses does not decode by itself, taught to it before input is first read rather
+// than at the start: the first screen does not wait for them.
+void NcursesBackend::PrepareKeys() {
+  Impl& m = *impl_;
+  if (m.keysReady) return;
+  m.keysReady = true;
+  // Keys with modifiers that terminfo names (xterm's kLFT5 and the like).
+  static const std::pair<const char*, int> kBases[] = {
+      {"kLFT", key::Left}, {"kRIT", key::Right}, {"kUP", key::Up},      {"kDN", key::Down}, {"kHOM", key::Home},
+      {"kEND", key::End},  {"kNXT", key::PageDown}, {"kPRV", key::PageUp}, {"kDC", key::Delete}, {"kIC", key::Insert}};
+  for (const auto& [base, code] : kBases) {
+    for (int d = 2; d <= 8; ++d) {
+      std::string name = std::string(base) + std::to_string(d);
+      char* seq = ::tigetstr(name.c_str());
+      if (seq == nullptr || seq == reinterpret_cast<char*>(-1)) continue;
+      int k = ::key_defined(seq);
+      if (k > 0) m.extended[k] = {code, ShiftOfDigit(d)};
+    }
+  }
+  // The cursor keys as terminals send them outside keypad mode too.
+  static const std::pair<const char*, int> kPlain[] = {{"\x1b[A", KEY_UP},   {"\x1b[B", KEY_DOWN}, {"\x1b[C", KEY_RIGHT},
+                                                       {"\x1b[D", KEY_LEFT}, {"\x1b[H", KEY_HOME}, {"\x1b[F", KEY_END},
+                                                       {"\x1bOA", KEY_UP},   {"\x1bOB", KEY_DOWN}, {"\x1bOC", KEY_RIGHT},
+                                                       {"\x1bOD", KEY_LEFT}, {"\x1bOH", KEY_HOME}, {"\x1bOF", KEY_END}};
+  for (const auto& [seq, code] : kPlain)
+    if (::key_defined(seq) <= 0) ::define_key(seq, code);
+  DefineXtermKeys(m.extended);
+}
+
 InputEvent NcursesBackend::Read(int timeoutMs) {
   Impl& m = *impl_;
   if (!m.pending.empty()) {
@@ -496,6 +514,7 @@ InputEvent NcursesBackend::Read(int timeoutMs) {
     m.pending.pop_front();
     return e;
   }
+  PrepareKeys();
   wint_t ch = 0;
   int r = ERR;
   for (;;) {

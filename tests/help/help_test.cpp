@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "forms_test_kit.h"
@@ -149,6 +150,38 @@ TEST_F(HelpTest, SearchListsTheTopicsAndShowsThePickedOne) {
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[1].answer, "HelpSearch");
   EXPECT_EQ(calls[1].text, "Normal Hrs");
+}
+
+// Registering only finds the file; it is read when help is first shown, once.
+TEST_F(HelpTest, TheFileIsReadWhenHelpIsFirstShownAndKeptAfter) {
+  WriteFile();
+  Start("{SNAP}{ESC}{SNAP}{ESC}");
+  bool ok = false;
+  hs().Run([&](platform::System& sys) {
+    sys.help.HelpRegister("dorvi32.HLP", ok);
+    std::ofstream(dir_.path() / "dorvi32.HLP", std::ios::binary | std::ios::trunc)
+        << ".TOPIC:\r\nContents\r\nThe text as it stands when help is asked for.\r\n";
+    sys.help.HelpShowTopic("Contents");
+    std::ofstream(dir_.path() / "dorvi32.HLP", std::ios::binary | std::ios::trunc) << "";
+    sys.help.HelpShowTopic("Contents");
+  });
+  EXPECT_TRUE(ok);
+  EXPECT_TRUE(SnapHas(0, "The text as it stands when help is asked for."));
+  EXPECT_TRUE(SnapHas(1, "The text as it stands when help is asked for.")) << "read once";
+}
+
+TEST_F(HelpTest, AFileGoneBeforeHelpIsFirstAskedForSaysSo) {
+  WriteFile();
+  Start("{ENTER}");
+  bool ok = false;
+  hs().Run([&](platform::System& sys) {
+    sys.help.HelpRegister("dorvi32.HLP", ok);
+    std::filesystem::remove(dir_.path() / "dorvi32.HLP");
+    sys.help.HelpShowTopic("Contents");
+  });
+  EXPECT_TRUE(ok);
+  ASSERT_EQ(hs().MessageBoxes().size(), 1u);
+  EXPECT_EQ(hs().MessageBoxes()[0].text, "The help file could not be read.");
 }
 
 TEST_F(HelpTest, WithoutAFileShowTopicSaysSoAndReturns) {

@@ -36,6 +36,7 @@ void BM_Reconciliation99EmployeesBuiltAndPrinted(benchmark::State& state) {
   o.programDir = fx.dir;
   term::HeadlessSystem system(o);
   std::size_t lines = 0;
+  std::size_t printed = 0;
   system.Run([&](platform::System& sys) {
     reports::ReportsRun run(sys);
     run.reportCode = reports::kReconciliation;
@@ -48,9 +49,14 @@ void BM_Reconciliation99EmployeesBuiltAndPrinted(benchmark::State& state) {
       form.PrintReportList();
       lines = form.lstRpt.Items().size();
       form.cmdExit_Click();
+      // Each report goes to an empty port, as the first one did.
+      state.PauseTiming();
+      printed = fx.Printed().size();
+      fx.ClearPrinted();
+      state.ResumeTiming();
     }
   });
-  state.SetLabel(std::to_string(lines) + " lines, " + std::to_string(fx.Printed().size()) + " bytes printed");
+  state.SetLabel(std::to_string(lines) + " lines, " + std::to_string(printed) + " bytes printed");
 }
 BENCHMARK(BM_Reconciliation99EmployeesBuiltAndPrinted)->Unit(benchmark::kMicrosecond);
 

@@ -107,6 +107,42 @@ TEST_F(ProgramRunTest, AJobThatCannotBeDeliveredAtTheFinishIsTheRunsErrorButIsLo
   EXPECT_TRUE(filesClosed);
 }
 
+// A real run starts the next program right where the chain is asked for: nothing of the
+// program is unwound first, but its job is delivered and its files are closed. Should the
+// start fail (the call returns), the run ends as a chain all the same.
+TEST_F(ProgramRunTest, AChainInPlaceComesAfterTheJobAndTheFilesWithoutUnwinding) {
+  PortReceives();
+  term::HeadlessBackend backend;
+  dos::Dos::Options options;
+  options.programDir = dir_;
+  platform::ProgramRun* running = nullptr;
+  bool unwound = false;
+  std::string started, printedThen;
+  bool closedThen = false;
+  options.chainInPlace = [&](std::string_view program) {
+    started = std::string(program);
+    printedThen = Printed();
+    closedThen = running->system().dos.FreeFile() == 1;
+    EXPECT_FALSE(unwound) << "the program was unwound before the next one started";
+  };
+  platform::ProgramRun run(backend, options);
+  running = &run;
+  const platform::Ending ending = run.Run([&](platform::System& sys) {
+    struct Scope {
+      bool& left;
+      ~Scope() { left = true; }
+    } scope{unwound};
+    sys.dos.Open("C:\\DATA", 8);
+    sys.printer.PrintLine("a line");
+    sys.dos.Chain("dv32_CAL.exe");
+  });
+  EXPECT_EQ(started, "dv32_CAL.exe");
+  EXPECT_NE(printedThen.find("a line"), std::string::npos) << "the job delivered before the start";
+  EXPECT_TRUE(closedThen);
+  EXPECT_EQ(ending.kind, Kind::Chained);
+  EXPECT_EQ(ending.program, "dv32_CAL.exe");
+}
+
 TEST_F(ProgramRunTest, AnExceptionIsAnErrorThatKeepsTheExceptionForTheCaller) {
   PortReceives();
   const platform::Ending ending = Run([](platform::System&) { throw std::runtime_error("out of script"); });

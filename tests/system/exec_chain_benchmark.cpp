@@ -2,101 +2,52 @@
 // Utilities > Initialize Files to dv32_IN (a new process image), dv32_IN takes its code, is
 // answered N and hands back, and dorvi32 starts again and shows the menu. Timed from the key
 // that chooses the item to the menu shown again: the two program starts together.
+//
+// Alternating with it, the same shape of round trip by two floors built in this tree: a bare
+// ncursesw program that draws one full screen and hands over to itself on a key (twice), and a
+// minimal static C program that does the same with one line. The counters give the medians
+// and the ratios of the round trip to each floor, measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <csignal>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <poll.h>
-#include <pty.h>
+#include <memory>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <vector>
 
 #include "common/records.h"
 #include "platform/dos/dos.h"
 #include "shell/setup/setup.h"
+#include "tests/system/pty_terminal.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::PtyProgram;
 
-class Terminal {
- public:
-  // Starts the program of the directory on a new 80 x 25 pseudo-terminal.
-  Terminal(const fs::path& dir, const char* program) {
-    struct winsize size {};
-    size.ws_row = 25;
-    size.ws_col = 80;
-    pid_ = ::forkpty(&master_, nullptr, nullptr, &size);
-    if (pid_ == 0) {
-      if (::chdir(dir.c_str()) != 0) ::_exit(127);
-      ::setenv("TERM", "xterm", 1);
-      char* argv[] = {const_cast<char*>(program), nullptr};
-      ::execv(program, argv);
-      ::_exit(127);
-    }
-  }
-  ~Terminal() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      ::waitpid(pid_, nullptr, 0);
-    }
-    if (master_ >= 0) ::close(master_);
-  }
-  bool Started() const { return pid_ > 0; }
-  void Send(const std::string& bytes) {
-    if (::write(master_, bytes.data(), bytes.size()) < 0) failed_ = true;
-  }
-  // Reads the output until it holds the text; the output read so far is then dropped.
-  bool WaitFor(const std::string& text, int timeoutMs = 5000) {
-    const auto until = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (Clock::now() < until) {
-      if (const std::size_t at = seen_.find(text); at != std::string::npos) {
-        seen_.erase(0, at + text.size());
-        return true;
-      }
-      struct pollfd p {master_, POLLIN, 0};
-      if (::poll(&p, 1, 100) > 0) {
-        char buffer[8192];
-        const ssize_t n = ::read(master_, buffer, sizeof buffer);
-        if (n <= 0) return false;
-        seen_.append(buffer, static_cast<std::size_t>(n));
-      }
-    }
-    return false;
-  }
-  // Waits for the program to end.
-  bool Ended(int timeoutMs = 5000) {
-    const auto until = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (Clock::now() < until) {
-      char buffer[8192];
-      struct pollfd p {master_, POLLIN, 0};
-      if (::poll(&p, 1, 20) > 0 && ::read(master_, buffer, sizeof buffer) <= 0) {}
-      if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {
-        pid_ = -1;
-        return true;
-      }
-    }
-    return false;
-  }
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
- private:
-  int master_ = -1;
-  pid_t pid_ = -1;
-  bool failed_ = false;
-  std::string seen_;
-};
+// One round trip of a floor program that shows its first screen: a key, its second screen,
+// a key, its first screen again. Negative when it failed.
+double FloorRoundTrip(PtyProgram& floor) {
+  const auto start = Clock::now();
+  floor.Send("x");
+  if (!floor.WaitFor("SECOND SCREEN SHOWN")) return -1;
+  floor.Send("x");
+  if (!floor.WaitFor("FIRST SCREEN SHOWN")) return -1;
+  return Seconds(Clock::now() - start);
+}
 
 void BM_ExecChainRoundTrip(benchmark::State& state) {
-  const fs::path programs = DORVI_BENCH_PROGRAM_DIR;
-  if (!fs::exists(programs / "dorvi32") || !fs::exists(programs / "dv32_IN")) {
+  const fs::path programs = bench::ProgramsToMeasure(DORVI_BENCH_PROGRAM_DIR);
+  const fs::path ncursesFloor = DORVI_BENCH_NCURSES_FLOOR;
+  const fs::path staticFloor = DORVI_BENCH_STATIC_FLOOR;  // empty: no static C library to build it
+  if (!fs::exists(programs / "dorvi32") || !fs::exists(programs / "dv32_IN") || !fs::exists(ncursesFloor)) {
     state.SkipWithError("the executables are not built");
     return;
   }
+  const bool withStatic = !staticFloor.empty() && fs::exists(staticFloor);
   const fs::path root = fs::temp_directory_path() / ("dorvi-bench-" + std::to_string(::getpid()));
   fs::remove_all(root);
   shell::setup::Options options;
@@ -107,6 +58,20 @@ void BM_ExecChainRoundTrip(benchmark::State& state) {
     state.SkipWithError("the installation failed");
     return;
   }
+  PtyProgram ncurses(root, {ncursesFloor.string()});
+  if (!ncurses.Started() || !ncurses.WaitFor("FIRST SCREEN SHOWN")) {
+    state.SkipWithError("the ncursesw floor did not start");
+    return;
+  }
+  std::unique_ptr<PtyProgram> plain;
+  if (withStatic) {
+    plain = std::make_unique<PtyProgram>(root, std::vector<std::string>{staticFloor.string()});
+    if (!plain->Started() || !plain->WaitFor("FIRST SCREEN SHOWN")) {
+      state.SkipWithError("the static C floor did not start");
+      return;
+    }
+  }
+  std::vector<double> trips, ncursesTrips, staticTrips;
   for (auto _ : state) {
     {
       dos::RecordFile file(options.programDir / "codata32.reg", common::ControlRecord::kLength);
@@ -114,7 +79,7 @@ void BM_ExecChainRoundTrip(benchmark::State& state) {
       control.menuChoice = -1;  // start at the menu, as after a hand-back
       file.Write(1, control.Encode());
     }
-    Terminal term(options.programDir, "./dorvi32");
+    PtyProgram term(options.programDir, {"./dorvi32"});
     if (!term.Started() || !term.WaitFor("Alt = Menu")) {
       state.SkipWithError("dorvi32 did not show its menu");
       break;
@@ -136,11 +101,46 @@ void BM_ExecChainRoundTrip(benchmark::State& state) {
       state.SkipWithError("dorvi32 did not come back");
       break;
     }
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    const double trip = Seconds(Clock::now() - start);
+    state.SetIterationTime(trip);
+    trips.push_back(trip);
     term.Send("\x1bq");
     term.WaitFor("xit Dorvi");
     term.Send("e");
     term.Ended();
+
+    const double floorTrip = FloorRoundTrip(ncurses);
+    if (floorTrip < 0) {
+      state.SkipWithError("the ncursesw floor did not hand over");
+      break;
+    }
+    ncursesTrips.push_back(floorTrip);
+    if (plain) {
+      const double staticTrip = FloorRoundTrip(*plain);
+      if (staticTrip < 0) {
+        state.SkipWithError("the static C floor did not hand over");
+        break;
+      }
+      staticTrips.push_back(staticTrip);
+    }
+  }
+  ncurses.Send("q");
+  ncurses.Ended();
+  if (plain) {
+    plain->Send("q");
+    plain->Ended();
+  }
+  const double trip = bench::Median(trips);
+  const double ncursesTrip = bench::Median(ncursesTrips);
+  state.counters["median_ms"] = trip * 1000;
+  state.counters["ncursesw_floor_ms"] = ncursesTrip * 1000;
+  state.counters["x_ncursesw_floor"] = ncursesTrip > 0 ? trip / ncursesTrip : 0;
+  if (plain) {
+    const double staticTrip = bench::Median(staticTrips);
+    state.counters["static_c_floor_ms"] = staticTrip * 1000;
+    state.counters["x_static_c_floor"] = staticTrip > 0 ? trip / staticTrip : 0;
+  } else {
+    state.SetLabel("no static C floor: the C library has no static archive");
   }
   fs::remove_all(root);
 }

@@ -165,6 +165,22 @@ TEST_F(TerminalTest, ASubProgramStartedFromTheCommandLinePrintsTheRefusal) {
   }
 }
 
+// The curses library inside the programs reads the system's terminal descriptions: each of
+// these terminal types draws the first screen and takes a key.
+TEST_F(TerminalTest, TheProgramsFindTheSystemsTerminalDescriptions) {
+  const Ran setup = RunToEnd({(kBuildDir / "tools" / "dorvi_setup").string(), RunDir().string()});
+  ASSERT_EQ(setup.status, 0) << setup.out;
+  for (const char* type : {"xterm-256color", "screen", "tmux-256color", "vt100"}) {
+    SCOPED_TRACE(type);
+    tmux_ = std::make_unique<Tmux>(Root() / (std::string("tmux-") + type + ".sock"));
+    ASSERT_TRUE(tmux_->Start(RunDir(), {"/usr/bin/env", std::string("TERM=") + type, "./dorvi32"}));
+    ASSERT_TRUE(tmux_->WaitFor("Enter New System Date as dd/mm/yyyy")) << tmux_->Screen();
+    EXPECT_NE(tmux_->Screen().find("Set Dorvi System Date"), std::string::npos) << tmux_->Screen();
+    tmux_->Keys({"Escape"});
+    EXPECT_TRUE(tmux_->WaitDead()) << tmux_->Screen();
+  }
+}
+
 // dorvi32 started from a directory that was removed under it cannot take the program
 // directory's lock; it says so, and does not claim that another run holds it.
 TEST(Executables, DorviInADirectoryThatIsGoneSaysWhyItCannotStart) {
