@@ -5,6 +5,7 @@
 #include "common/records.h"
 #include "common/text.h"
 #include "payrun/pay_run.h"
+#include "payrun/process_pay.h"
 #include "platform/dos/dos.h"
 #include "platform/forms/forms.h"
 
@@ -158,7 +159,8 @@ void UnProcessPay(PayRun& run, forms::Engine& forms) {
     return;
   }
 
-  const std::string prompt = std::string(" *** WARNING ***") + "\r" + "\r" + "Enter Y to proceed" + "\r" +
+  const std::string prompt = std::string(" *** WARNING ***") + "\r" + "Changes made since then are undone too." + "\r" +
+                             "\r" + "Enter Y to proceed" + "\r" +
                              "\r" + "    ... OR ..." + "\r" + "\r" +
                              "Click OK or Cancel or Press Enter or Esc to exit.";
   const std::string answer = forms.InputBox(prompt, "Un-Process Pay", "N").text;
@@ -177,6 +179,7 @@ void UnProcessPay(PayRun& run, forms::Engine& forms) {
                 forms::kOkOnly | forms::kCritical, "Un-Process Pay");
     return;
   }
+  ForgetProcessedPays(dos, run.dataPath);
   forms.screen.MousePointer = forms::kArrow;
 }
 

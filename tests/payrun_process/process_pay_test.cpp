@@ -189,7 +189,10 @@ TEST_F(ProcessPayTest, AddsEachPayIntoTheFourTotalsAndAccruesTheLeave) {
 
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].title, "Process Pay");
-  EXPECT_EQ(messages[0].text, " 3  Pays were processed in this run.");
+  // The deactivated 4 and the casual 6 short of hours are named with the reason.
+  EXPECT_EQ(messages[0].text,
+            " 3  Pays were processed in this run.\r\rNot processed:\rEmployee  4  Kate Dunn: not active\r"
+            "Employee  6  Bob Casual: hours below the award's");
   EXPECT_EQ(messages[0].flags, forms::kOkOnly | forms::kInformation);
 }
 
@@ -203,15 +206,18 @@ TEST_F(ProcessPayTest, TakesTheUndoSetOfEveryDataFileBeforeAnyChange) {
     ASSERT_TRUE(after.count(name + ".sav")) << name;
     EXPECT_EQ(after.at(name + ".sav"), bytes) << name;
   }
-  EXPECT_EQ(after.size(), 2 * before.size()) << "no file but the data files and their copies";
+  EXPECT_TRUE(after.count(std::string(payrun::kPayStampFile)));
+  EXPECT_EQ(after.size(), 2 * before.size() + 1) << "no file but the data files, their copies and the stamp";
 }
 
-TEST_F(ProcessPayTest, ProcessingTwiceAddsEverythingTwice) {
+TEST_F(ProcessPayTest, ProcessingTwiceAnsweredYesAddsEverythingTwice) {
   const TotalsRecord ytd0 = data.Totals("eeytddat", 2), coMtd0 = data.Totals("comtddat", 1);
   Process(1, 99, "ALL");
   const auto afterFirst = data.Snapshot();
   const TotalsRecord ytd1 = data.Totals("eeytddat", 2), coMtd1 = data.Totals("comtddat", 1);
-  Process(1, 99, "ALL");
+  const auto second = Process(1, 99, "ALL", "Y{ENTER}");
+  ASSERT_EQ(second.size(), 2u);
+  EXPECT_EQ(second[0].text, "These pays were processed on 15/03/1996. Process them again?");
   const TotalsRecord ytd2 = data.Totals("eeytddat", 2), coMtd2 = data.Totals("comtddat", 1);
   for (const AddedRow& row : kAdded) {
     TotalsRecord a = ytd0, b = ytd1, c = ytd2, d = coMtd0, e = coMtd1, f = coMtd2;
@@ -226,6 +232,7 @@ TEST_F(ProcessPayTest, ProcessingTwiceAddsEverythingTwice) {
   const auto now = data.Snapshot();
   for (const auto& [name, bytes] : afterFirst) {
     if (name.size() > 4 && name.substr(name.size() - 4) == ".sav") continue;
+    if (name == payrun::kPayStampFile) continue;
     EXPECT_EQ(now.at(name + ".sav"), bytes) << name;
   }
 }
@@ -234,11 +241,18 @@ TEST_F(ProcessPayTest, AGroupTakesOnlyItsPayFrequency) {
   struct Case {
     const char* group;
     std::vector<int> processed;
-    const char* message;
+    std::string message;
   };
-  for (const Case& c : {Case{"W", {1}, " 1  Pays were processed in this run."},
-                        Case{"F", {2}, " 1  Pays were processed in this run."},
-                        Case{"M", {3}, " 1  Pays were processed in this run."}}) {
+  // The pays of the other frequencies are named, with 4 (deactivated) and 6 (short of hours).
+  const std::string four = "\rEmployee  4  Kate Dunn: not active";
+  const std::string six = "\rEmployee  6  Bob Casual: hours below the award's";
+  const std::string one = "\rEmployee  1  John Smith: not this pay frequency";
+  const std::string two = "\rEmployee  2  Mary Jones: not this pay frequency";
+  const std::string three = "\rEmployee  3  Peter Brown: not this pay frequency";
+  const std::string head = " 1  Pays were processed in this run.\r\rNot processed:";
+  for (const Case& c : {Case{"W", {1}, head + two + three + four + six},
+                        Case{"F", {2}, head + one + three + four + "\rEmployee  6  Bob Casual: not this pay frequency"},
+                        Case{"M", {3}, head + one + two + four + "\rEmployee  6  Bob Casual: not this pay frequency"}}) {
     SCOPED_TRACE(c.group);
     PayData fresh;
     WriteFixturePeriod(fresh);
@@ -269,7 +283,9 @@ TEST_F(ProcessPayTest, AWeeklyRunTakesTheUndoSetForAnyActivePayInTheRange) {
   EXPECT_EQ(after.at("eeytddat.sav"), before.at("eeytddat"));
   EXPECT_EQ(after.at("eeytddat"), before.at("eeytddat"));
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text, "No pays were processed in this run.");
+  EXPECT_EQ(messages[0].text,
+            "No pays were processed in this run.\r\rNot processed:\rEmployee  2  Mary Jones: not this pay frequency\r"
+            "Employee  3  Peter Brown: not this pay frequency\rEmployee  4  Kate Dunn: not active");
 
   // With no active pay in the range (4 is deactivated, 5 free), no set is taken.
   PayData other;
@@ -329,9 +345,11 @@ TEST_F(ProcessPayTest, TheHoursTestUsesTheWeeklyHoursOrEightyPercentWithAnRdo) {
     if (!c.processed) {
       EXPECT_EQ(fresh.Read("eecumdat", 60, 1) + fresh.Read("eefile", 238, 1), untouched);
     }
-    ASSERT_EQ(session.Messages().size(), 1u) << "a pay short of hours is passed over without a message";
+    ASSERT_EQ(session.Messages().size(), 1u);
     EXPECT_EQ(session.Messages()[0].text,
-              c.processed ? " 1  Pays were processed in this run." : "No pays were processed in this run.");
+              c.processed ? " 1  Pays were processed in this run."
+                          : "No pays were processed in this run.\r\rNot processed:\r"
+                            "Employee  1  John Smith: hours below the award's");
   }
 }
 
@@ -546,7 +564,9 @@ TEST_F(ProcessPayTest, AFailedUndoCopyStopsBeforeAnyChange) {
   Process(1, 99, "ALL");
   const auto before = data.Snapshot();
   std::filesystem::create_directory(data.DataDir() / "eeytddat.$$$");
-  const auto messages = Process(1, 99, "ALL");
+  auto messages = Process(1, 99, "ALL", "Y{ENTER}");
+  ASSERT_EQ(messages.size(), 2u);
+  messages.erase(messages.begin());  // the question: processed before
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].title, "Process Pay");
   EXPECT_EQ(messages[0].flags, forms::kOkOnly | forms::kCritical);

@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kWarning =
-    " *** WARNING ***\r\rEnter Y to proceed\r\r    ... OR ...\r\rClick OK or Cancel or Press Enter or Esc to exit.";
+    " *** WARNING ***\rChanges made since then are undone too.\r\rEnter Y to proceed\r\r    ... OR ...\r\rClick OK or Cancel or Press Enter or Esc to exit.";
 
 class UnProcessPayTest : public ::testing::Test {
  protected:
