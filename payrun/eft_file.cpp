@@ -98,11 +98,10 @@ void Refuse(dos::Dos& dos, forms::Engine& forms, OpenFiles& files, const std::st
                forms::kOkOnly | forms::kCritical, kTitle);
 }
 
-// Copies the bank file to the drive under the name; throws the DOS error of anything that
+// Copies the bank file to the drive under the name (a plain file name or none); throws the DOS error of anything that
 // goes wrong, a copy that is not whole included.
 void CopyToDrive(dos::Dos& dos, const std::string& source, const std::string& drive,
                  const std::string& fileName) {
-  if (!fileName.empty() && !IsPlainFileName(fileName)) dos::Raise(dos::kBadFileName);
   const std::string testPath = drive + std::string(kTestFile);
   dos.Close(dos.Open(testPath, kTestFileRecordLength));
   dos.Kill(testPath);
@@ -283,23 +282,38 @@ void ProduceEftFile(PayRun& run, forms::Engine& forms) {
     const std::string drive = DriveOf(driveAnswer);
     files.CloseAll();
 
-    forms.screen.MousePointer = forms::kArrow;
-    const std::string fileName = common::UpperCase(
-        Ask(forms, "Enter desired File Name\r\r... OR ...\r\rClick OK or Press Enter to accept the default.",
-            bankCode + ".AB1"));
-    forms.screen.MousePointer = forms::kHourglass;
-    try {
-      CopyToDrive(dos, source, drive, fileName);
-      // The copy's own report, on the plain text screen under the questions.
-      forms.text.Print("        1 file(s) copied");
+    for (;;) {
       forms.screen.MousePointer = forms::kArrow;
-      return;
-    } catch (const dos::DosError&) {
-      // EftDriveError: the drive is asked for again.
-      forms.screen.MousePointer = forms::kArrow;
-      forms.MsgBox("There is a problem with drive " + drive.substr(0, 1) + ".",
-                   forms::kOkOnly | forms::kExclamation, kTitle);
+      const std::string fileName = common::UpperCase(
+          Ask(forms, "Enter desired File Name\r\r... OR ...\r\rClick OK or Press Enter to accept the default.",
+              bankCode + ".AB1"));
       forms.screen.MousePointer = forms::kHourglass;
+      try {
+        if (!fileName.empty() && !IsPlainFileName(fileName)) dos::Raise(dos::kBadFileName);
+        const std::string target = drive + (fileName.empty() ? std::string(kEftFileName) : fileName);
+        if (dos.Exists(target)) {
+          dos.FileLen(target);  // a directory of that name is no file to replace
+          // Each period's file takes the same name: the last one is replaced only when asked.
+          forms.screen.MousePointer = forms::kArrow;
+          const forms::Answer replace =
+              forms.MsgBox(target + " already exists." + "\r" + "Do you want to replace it?",
+                           forms::kYesNo | forms::kExclamation | forms::kDefaultButton2, kTitle);
+          if (replace != forms::Answer::Yes) continue;
+          forms.screen.MousePointer = forms::kHourglass;
+        }
+        CopyToDrive(dos, source, drive, fileName);
+        // The copy's own report, on the plain text screen under the questions.
+        forms.text.Print("        1 file(s) copied");
+        forms.screen.MousePointer = forms::kArrow;
+        return;
+      } catch (const dos::DosError&) {
+        // EftDriveError: the drive is asked for again.
+        forms.screen.MousePointer = forms::kArrow;
+        forms.MsgBox("There is a problem with drive " + drive.substr(0, 1) + ".",
+                     forms::kOkOnly | forms::kExclamation, kTitle);
+        forms.screen.MousePointer = forms::kHourglass;
+      }
+      break;
     }
   }
 }

@@ -217,10 +217,13 @@ struct Posted {
   std::uint64_t payPrint = 0;  // the pay as processed (PayPrint)
 };
 
-// ---- the stamp of the pays processed last ----
-// A text file beside the data files: "processed dd/mm/yyyy", then one line "n print" for each
-// pay processed (the print of its pay and termination records). Opening the pay screen for
-// entry removes it; so does Un-Process Pay.
+// ---- the stamp of the pays processed ----
+// A text file beside the data files: a first line "processed pays", then one line
+// "n print dd/mm/yyyy" for each employee whose pay was processed since the pay screen was last
+// opened for entry (the print of the pay and termination records as processed, the payroll
+// date of that run). Opening the pay screen for entry removes it; so does Un-Process Pay.
+
+constexpr std::string_view kStampHeading = "processed pays";
 
 std::uint64_t PayPrint(const PayRecord& pay, const TermPayRecord& term) {
   std::uint64_t h = 14695981039346656037ull;  // FNV-1a
@@ -233,59 +236,67 @@ std::uint64_t PayPrint(const PayRecord& pay, const TermPayRecord& term) {
   return h;
 }
 
-struct PayStamp {
+struct StampedPay {
+  std::uint64_t print = 0;
   std::string date;
-  std::map<int, std::uint64_t> prints;
 };
+using PayStamp = std::map<int, StampedPay>;
 
-std::string StampText(const std::string& date, const std::vector<Posted>& posted) {
-  std::string text = "processed " + date + "\n";
-  char line[40];
-  for (const Posted& p : posted) {
-    std::snprintf(line, sizeof line, "%d %016llx\n", p.n, static_cast<unsigned long long>(p.payPrint));
+// The stamp of the data directory; empty when there is none or it cannot be read whole.
+PayStamp ReadStamp(dos::Dos& dos, const std::string& dataPath) {
+  std::string text;
+  try {
+    const std::string path = dataPath + std::string(kPayStampFile);
+    if (!dos.Exists(path)) return {};
+    const std::uintmax_t length = dos.FileLen(path);
+    if (length == 0 || length > 16384) return {};
+    const int file = dos.Open(path, static_cast<int>(length));
+    text = dos.Get(file, 1);
+    dos.Close(file);
+  } catch (const dos::DosError&) {
+    return {};
+  }
+  std::istringstream in(text);
+  std::string line;
+  if (!std::getline(in, line) || line != kStampHeading) return {};
+  PayStamp stamp;
+  while (std::getline(in, line)) {
+    int n = 0;
+    unsigned long long print = 0;
+    char date[11] = {};
+    if (std::sscanf(line.c_str(), "%d %llx %10s", &n, &print, date) != 3) return {};
+    stamp[n] = {print, date};
+  }
+  return stamp;
+}
+
+// The stamp with this run's pays put in.
+std::string StampText(PayStamp stamp, const std::string& date, const std::vector<Posted>& posted) {
+  for (const Posted& p : posted) stamp[p.n] = {p.payPrint, date};
+  std::string text = std::string(kStampHeading) + "\n";
+  char line[64];
+  for (const auto& [n, pay] : stamp) {
+    std::snprintf(line, sizeof line, "%d %016llx %.10s\n", n, static_cast<unsigned long long>(pay.print),
+                  pay.date.c_str());
     text += line;
   }
   return text;
 }
 
-// The stamp of the data directory; nothing when there is none or it cannot be read whole.
-std::optional<PayStamp> ReadStamp(dos::Dos& dos, const std::string& dataPath) {
-  std::string text;
-  try {
-    const std::string path = dataPath + std::string(kPayStampFile);
-    if (!dos.Exists(path)) return std::nullopt;
-    const std::uintmax_t length = dos.FileLen(path);
-    if (length == 0 || length > 8192) return std::nullopt;
-    const int file = dos.Open(path, static_cast<int>(length));
-    text = dos.Get(file, 1);
-    dos.Close(file);
-  } catch (const dos::DosError&) {
-    return std::nullopt;
-  }
-  std::istringstream in(text);
-  std::string line;
-  if (!std::getline(in, line) || line.rfind("processed ", 0) != 0) return std::nullopt;
-  PayStamp stamp;
-  stamp.date = line.substr(10);
-  while (std::getline(in, line)) {
-    int n = 0;
-    unsigned long long print = 0;
-    if (std::sscanf(line.c_str(), "%d %llx", &n, &print) != 2) return std::nullopt;
-    stamp.prints[n] = print;
-  }
-  return stamp;
-}
-
-// The date of the stamp when one of the pays to be processed was processed so before.
-std::optional<std::string> ProcessedBefore(dos::Dos& dos, const std::string& dataPath,
-                                           const std::vector<Posted>& posted) {
-  const std::optional<PayStamp> stamp = ReadStamp(dos, dataPath);
-  if (!stamp) return std::nullopt;
+// The date when one of the pays to be processed was processed so before (the latest such).
+std::optional<std::string> ProcessedBefore(const PayStamp& stamp, const std::vector<Posted>& posted) {
+  std::optional<std::string> found;
+  std::optional<long> latest;
   for (const Posted& p : posted) {
-    auto it = stamp->prints.find(p.n);
-    if (it != stamp->prints.end() && it->second == p.payPrint) return stamp->date;
+    auto it = stamp.find(p.n);
+    if (it == stamp.end() || it->second.print != p.payPrint) continue;
+    const std::optional<long> day = dos::DayNumber(it->second.date);
+    if (!found || (day && (!latest || *day > *latest))) {
+      found = it->second.date;
+      latest = day;
+    }
   }
-  return std::nullopt;
+  return found;
 }
 
 void Message(forms::Engine& forms, const std::string& text, int flags) {
@@ -489,7 +500,7 @@ std::optional<std::string> Post(PayRun& run, const WorkedOut& w) {
     dos.Put(files.employerYtd, 1, w.employerYtd.Encode());
     dos.Put(files.employerMtd, 1, w.employerMtd.Encode());
   }
-  const std::string stamp = StampText(run.payrollDate, w.posted);
+  const std::string stamp = StampText(ReadStamp(dos, run.dataPath), run.payrollDate, w.posted);
   const std::string path = run.dataPath + std::string(kPayStampFile);
   if (dos.Exists(path)) dos.Kill(path);
   const int file = dos.Open(path, static_cast<int>(stamp.size()));
@@ -537,7 +548,7 @@ void ProcessPay(PayRun& run, forms::Engine& forms) {
   const WorkedOut w = WorkOut(run, forms, first, last, onePicked);
 
   if (!w.posted.empty()) {
-    if (const std::optional<std::string> date = ProcessedBefore(dos, run.dataPath, w.posted)) {
+    if (const std::optional<std::string> date = ProcessedBefore(ReadStamp(dos, run.dataPath), w.posted)) {
       forms.screen.MousePointer = forms::kArrow;
       const forms::Answer again =
           forms.MsgBox("These pays were processed on " + *date + ". Process them again?",

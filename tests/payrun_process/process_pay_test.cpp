@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "common/text.h"
+#include "payrun/unprocess_pay.h"
+#include "platform/dos/dos_error.h"
 #include "payrun/process_pay.h"
 #include "platform/forms/forms.h"
 #include "tests/payrun_process/fixture.h"
@@ -572,6 +574,99 @@ TEST_F(ProcessPayTest, AFailedUndoCopyStopsBeforeAnyChange) {
   EXPECT_EQ(messages[0].flags, forms::kOkOnly | forms::kCritical);
   EXPECT_NE(messages[0].text.find("No pays were processed"), std::string::npos) << messages[0].text;
   EXPECT_EQ(data.Snapshot(), before) << "data, the earlier set and no temporary file left";
+}
+
+TEST_F(ProcessPayTest, AnOverflowAtTheSecondEmployeeChangesNoFile) {
+  // Employee 2's year count is damaged: adding this pay overflows it.
+  TotalsRecord damaged = data.Totals("eeytddat", 2);
+  damaged.paysProcessed = INT16_MAX;
+  data.Put("eeytddat", 2, damaged);
+  const auto before = data.Snapshot();
+  {
+    PayRunSession session(data, "");
+    try {
+      payrun::ProcessPay(session.Run(), session.Forms());
+      ADD_FAILURE() << "the overflow ends the run";
+    } catch (const dos::DosError& error) {
+      EXPECT_EQ(error.Number(), dos::kOverflow);
+      EXPECT_STREQ(error.what(), "Overflow");
+    }
+    EXPECT_TRUE(session.Messages().empty());
+  }
+  EXPECT_EQ(data.Snapshot(), before) << "employee 1 not posted, no undo set, no stamp";
+
+  // Mended, the run posts each employee once; Un-Process Pay gives the files back.
+  damaged.paysProcessed = 5;
+  data.Put("eeytddat", 2, damaged);
+  const auto mended = data.Snapshot();
+  const std::vector<TotalsRecord> ytd = {data.Totals("eeytddat", 1), data.Totals("eeytddat", 2), data.Totals("eeytddat", 3)};
+  const auto messages = Process(1, 99, "ALL");
+  ASSERT_EQ(messages.size(), 1u) << "not asked: these pays were never processed";
+  for (int n = 1; n <= 3; ++n) {
+    EXPECT_EQ(data.Totals("eeytddat", n).paysProcessed, ytd[static_cast<std::size_t>(n - 1)].paysProcessed + 1) << n;
+    EXPECT_EQ(Differences(ytd[static_cast<std::size_t>(n - 1)], data.Totals("eeytddat", n), n - 1), "") << n;
+  }
+  PayRunSession undo(data, "Y{ENTER}");
+  payrun::UnProcessPay(undo.Run(), undo.Forms());
+  EXPECT_EQ(data.Snapshot(), mended);
+}
+
+TEST_F(ProcessPayTest, TheSamePaysProcessedAgainAreProcessedOnlyWhenTheUserSaysSo) {
+  Process(1, 99, "ALL");
+  const auto once = data.Snapshot();
+  // Enter takes the default No; so does N. Nothing changes, and nothing more is said.
+  for (const char* keys : {"{ENTER}", "N"}) {
+    SCOPED_TRACE(keys);
+    const auto messages = Process(1, 99, "ALL", keys);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, "Process Pay");
+    EXPECT_EQ(messages[0].text, "These pays were processed on 15/03/1996. Process them again?");
+    EXPECT_EQ(messages[0].flags, forms::kYesNo | forms::kQuestion | forms::kDefaultButton2);
+    EXPECT_EQ(data.Snapshot(), once) << "every file byte for byte";
+  }
+  // A weekly run holds employee 1's pay, processed so before: asked too.
+  EXPECT_EQ(Process(1, 99, "W", "N").size(), 1u);
+  EXPECT_EQ(data.Snapshot(), once);
+
+  // A pay entered again since (employee 2's hours) is a new pay: not asked about; the
+  // unchanged pays of 1 and 3 are.
+  PayRecord p = data.Pay(2);
+  p.normalHoursAt[0] = Money("61");
+  data.Put("paypdata", 2, p);
+  EXPECT_EQ(Process(2, 2, "ALL").size(), 1u) << "only the closing message";
+  const auto afterTwo = data.Snapshot();
+  EXPECT_EQ(Process(1, 1, "ALL", "N").size(), 1u) << "employee 1's pay is still the one processed";
+  EXPECT_EQ(data.Snapshot(), afterTwo);
+
+  // Opening the pay screen for entry, or Un-Process Pay, forgets the pays processed.
+  {
+    PayRunSession session(data, "");
+    payrun::ForgetProcessedPays(session.Run().sys.dos, "C:\\PAY\\");
+  }
+  EXPECT_FALSE(std::filesystem::exists(data.DataDir() / std::string(payrun::kPayStampFile)));
+  const auto messages = Process(1, 99, "ALL");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text.substr(0, 36), " 3  Pays were processed in this run.");
+  PayRunSession undo(data, "Y{ENTER}");
+  payrun::UnProcessPay(undo.Run(), undo.Forms());
+  EXPECT_FALSE(std::filesystem::exists(data.DataDir() / std::string(payrun::kPayStampFile)));
+}
+
+TEST_F(ProcessPayTest, AListOfManyPassedOverPaysGoesByReason) {
+  // Fifteen deactivated employees with pays, beside the fixture's 4 (deactivated) and 6 (short).
+  for (int n = 10; n <= 24; ++n) {
+    EmployeeRecord e = data.Employee(4);
+    e.key = common::RecordKey(n);
+    data.Put("eefile", n, e);
+    PayRecord p = data.Pay(4);
+    p.key = common::RecordKey(n);
+    data.Put("paypdata", n, p);
+  }
+  const auto messages = Process(1, 99, "ALL");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text,
+            " 3  Pays were processed in this run.\r\rNot processed:\rnot active: Employees 4, 10, 11, 12, 13, 14, 15, 16,"
+            " 17, 18, 19, 20, 21, 22, 23, 24\rhours below the award's: Employees 6");
 }
 
 // The leave accrual on its own, on a 38-hour award (a year of 1976 hours).
