@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "payrun/process_pay.h"
@@ -34,12 +35,26 @@ int Temporaries(const fs::path& dir) {
 void KillDuringTheUndoSet(const PayData& data, int killAt) {
   const pid_t pid = ::fork();
   if (pid == 0) {
-    int synced = 0;
+    // Killed at the sync of the killAt-th copy's temporary.
+    struct KillAtSync : dos::Host {
+      int killAt = 0;
+      int synced = 0;
+      std::set<int> copies;
+      int MakeTemporary(std::string& pathTemplate) override {
+        const int fd = dos::Host::MakeTemporary(pathTemplate);
+        if (fs::path(pathTemplate).filename().string().rfind(".dorvi-copy-", 0) == 0) copies.insert(fd);
+        return fd;
+      }
+      int Fsync(int fd) override {
+        const int r = dos::Host::Fsync(fd);
+        if (copies.count(fd) && ++synced == killAt) ::raise(SIGKILL);
+        return r;
+      }
+    } host;
+    host.killAt = killAt;
     dos::Dos::Options options;
     options.programDir = data.ProgramDir();
-    options.onSync = [&](const fs::path& path) {
-      if (path.filename().string().rfind(".dorvi-copy-", 0) == 0 && ++synced == killAt) ::raise(SIGKILL);
-    };
+    options.host = &host;
     dos::Dos dos(options);
     payrun::MakeProcessBackup(dos, "C:\\PAY\\");
     ::_exit(0);
