@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/pay_period.h"
@@ -16,6 +17,7 @@
 #include "payrun/pay_run.h"
 #include "payrun/unprocess_pay.h"
 #include "platform/dos/dos.h"
+#include "platform/dos/file_set.h"
 #include "platform/forms/forms.h"
 
 namespace payrun {
@@ -480,32 +482,50 @@ std::string ClosingText(const WorkedOut& w) {
   return text;
 }
 
-// Writes the run: the undo set (when any pay of the range is active), then the new records and
-// the stamp. The reason when the undo set could not be made (nothing was changed then).
+// Each changed record file: a copy taken into the set, its new records put into the copy.
+void EditInSet(dos::Dos& dos, dos::FileSet& set, const common::DataFile& file,
+               const std::vector<std::pair<int, std::string>>& records) {
+  const int number = dos.Open(set.Edit(file.name), file.recordLength);
+  try {
+    for (const auto& [n, bytes] : records) dos.Put(number, n, bytes);
+  } catch (...) {
+    dos.Close(number);
+    throw;
+  }
+  dos.Close(number);
+}
+
+// Writes the run as one change: the undo set (when any pay of the range is active), the new
+// records and the stamp. The reason when the change could not be made ready; nothing was
+// changed then. An error of the commit itself is raised (the start-up finishes a change whose
+// commit point was passed).
 std::optional<std::string> Post(PayRun& run, const WorkedOut& w) {
   dos::Dos& dos = run.sys.dos;
-  if (w.anyPayToProcess) {
-    const CopyOutcome backup = MakeProcessBackup(dos, run.dataPath);
-    if (!backup.ok) return backup.reason;
-  }
-  if (w.posted.empty()) return std::nullopt;
-  {
-    RunFiles files(dos, run.dataPath);
-    for (const Posted& p : w.posted) {
-      dos.Put(files.employee, p.n, p.employee.Encode());
-      dos.Put(files.accum, p.n, p.accum.Encode());
-      dos.Put(files.employeeYtd, p.n, p.employeeYtd.Encode());
-      dos.Put(files.employeeMtd, p.n, p.employeeMtd.Encode());
+  if (!w.anyPayToProcess && w.posted.empty()) return std::nullopt;
+  std::optional<dos::FileSet> set;
+  try {
+    set.emplace(dos, run.dataPath, kTitle);
+    if (w.anyPayToProcess) StageProcessBackup(dos, *set, run.dataPath);
+    if (!w.posted.empty()) {
+      std::vector<std::pair<int, std::string>> employee, accum, ytd, mtd;
+      for (const Posted& p : w.posted) {
+        employee.emplace_back(p.n, p.employee.Encode());
+        accum.emplace_back(p.n, p.accum.Encode());
+        ytd.emplace_back(p.n, p.employeeYtd.Encode());
+        mtd.emplace_back(p.n, p.employeeMtd.Encode());
+      }
+      EditInSet(dos, *set, common::kEmployeeFile, employee);
+      EditInSet(dos, *set, common::kAccumFile, accum);
+      EditInSet(dos, *set, common::kEmployeeYtdFile, ytd);
+      EditInSet(dos, *set, common::kEmployeeMtdFile, mtd);
+      EditInSet(dos, *set, common::kEmployerYtdFile, {{1, w.employerYtd.Encode()}});
+      EditInSet(dos, *set, common::kEmployerMtdFile, {{1, w.employerMtd.Encode()}});
+      set->Write(kPayStampFile, StampText(ReadStamp(dos, run.dataPath), run.payrollDate, w.posted));
     }
-    dos.Put(files.employerYtd, 1, w.employerYtd.Encode());
-    dos.Put(files.employerMtd, 1, w.employerMtd.Encode());
+  } catch (const dos::DosError& error) {
+    return std::string(error.what());
   }
-  const std::string stamp = StampText(ReadStamp(dos, run.dataPath), run.payrollDate, w.posted);
-  const std::string path = run.dataPath + std::string(kPayStampFile);
-  if (dos.Exists(path)) dos.Kill(path);
-  const int file = dos.Open(path, static_cast<int>(stamp.size()));
-  dos.Put(file, 1, stamp);
-  dos.Close(file);
+  set->Commit();
   return std::nullopt;
 }
 

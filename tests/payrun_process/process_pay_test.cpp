@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <map>
 
 #include "common/text.h"
 #include "payrun/unprocess_pay.h"
 #include "platform/dos/dos_error.h"
 #include "payrun/process_pay.h"
 #include "platform/forms/forms.h"
+#include "tests/kit/faulty_host.h"
 #include "tests/payrun_process/fixture.h"
 
 namespace payrun_test {
@@ -134,6 +138,15 @@ class ProcessPayTest : public ::testing::Test {
       all += data.Read(file, length, n);
     }
     return all;
+  }
+
+  // The data directory made to hold exactly these files again.
+  void PutBack(const std::map<std::string, std::string>& files) const {
+    std::filesystem::remove_all(data.DataDir());
+    std::filesystem::create_directories(data.DataDir());
+    for (const auto& [name, bytes] : files) {
+      std::ofstream(data.DataDir() / name, std::ios::binary) << bytes;
+    }
   }
 
   bool Processed(int n, const TotalsRecord& yearBefore) const {
@@ -562,14 +575,28 @@ TEST_F(ProcessPayTest, RosteredDaysOffAccrueAndAPaidDayIsTakenOff) {
 }
 
 TEST_F(ProcessPayTest, AFailedUndoCopyStopsBeforeAnyChange) {
-  // An earlier set, and a temporary name that cannot be written (a directory stands there).
+  // An earlier set; then the disk fills while a copy of the new set is written.
   Process(1, 99, "ALL");
   const auto before = data.Snapshot();
-  std::filesystem::create_directory(data.DataDir() / "eeytddat.$$$");
-  auto messages = Process(1, 99, "ALL", "Y{ENTER}");
+  kit::FaultyHost host;
+  auto run = [&](int failAt) {
+    PayRunSession session(data, "Y{ENTER}", &host);
+    host.ResetCount();
+    if (failAt > 0) host.FailAt(failAt, ENOSPC);
+    payrun::ProcessPay(session.Run(), session.Forms());
+    return session.Messages();
+  };
+  run(0);
+  const std::vector<std::string> trace = host.Trace();
+  PutBack(before);
+  int failAt = 0;
+  for (std::size_t i = 0, writes = 0; i < trace.size() && failAt == 0; ++i) {
+    if (trace[i].rfind("write .dorvi-set-", 0) == 0 && ++writes == 5) failAt = static_cast<int>(i) + 1;
+  }
+  ASSERT_GT(failAt, 0);
+  auto messages = run(failAt);
   ASSERT_EQ(messages.size(), 2u);
   messages.erase(messages.begin());  // the question: processed before
-  ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].title, "Process Pay");
   EXPECT_EQ(messages[0].flags, forms::kOkOnly | forms::kCritical);
   EXPECT_NE(messages[0].text.find("No pays were processed"), std::string::npos) << messages[0].text;
