@@ -1,10 +1,12 @@
 #include "init/dv32_i.h"
 
 #include <string>
+#include <vector>
 
 #include "common/text.h"
 #include "screens/hand_over.h"
 #include "platform/dos/dos.h"
+#include "platform/dos/file_set.h"
 #include "platform/forms/forms.h"
 
 namespace init {
@@ -44,63 +46,84 @@ void InitializeDataFiles(Initialization& run) {
   text.Write(blanks);
 
   const std::string& path = run.handOver.dataPath;
-  auto open = [&](const common::DataFile& file) { return dos.Open(path + std::string(file.name), file.recordLength); };
-  const int eefile = open(common::kEmployeeFile);
-  const int allowdat = open(common::kAllowanceFile);
-  const int paypdata = open(common::kPayFile);
-  const int termpay = open(common::kTermPayFile);
-  const int eecumdat = open(common::kAccumFile);
-  const int awards = open(common::kAwardFile);
-  const int eemtddat = open(common::kEmployeeMtdFile);
-  const int eeytddat = open(common::kEmployeeYtdFile);
-  const int taxfile = open(common::kTaxScaleFile);
+  // The eleven files change as one set: a kill or a full disk on the way leaves them all as they
+  // were. Each is a copy of the file as it stands with its records written over (records past
+  // the last number stay as they are).
+  dos::FileSet set(dos, path, "Initialize Data Files");
+  struct Edited {
+    const common::DataFile& file;
+    int number;
+  };
+  std::vector<Edited> edited;
+  auto open = [&](const common::DataFile& file) {
+    const int number = dos.Open(set.Edit(file.name), file.recordLength);
+    edited.push_back({file, number});
+    return number;
+  };
+  auto closeAll = [&] {
+    for (const Edited& e : edited) dos.Close(e.number);
+    edited.clear();
+  };
+  try {
+    const int eefile = open(common::kEmployeeFile);
+    const int allowdat = open(common::kAllowanceFile);
+    const int paypdata = open(common::kPayFile);
+    const int termpay = open(common::kTermPayFile);
+    const int eecumdat = open(common::kAccumFile);
+    const int awards = open(common::kAwardFile);
+    const int eemtddat = open(common::kEmployeeMtdFile);
+    const int eeytddat = open(common::kEmployeeYtdFile);
+    const int taxfile = open(common::kTaxScaleFile);
 
-  // The buffers take their initial values once; each record then gets its own key.
-  run.employee = common::EmployeeRecord::Initial(1);
-  run.allowance = common::AllowanceRecord::Initial(1);
-  run.accum = common::AccumRecord::Initial(1);
-  run.pay = common::PayRecord::Initial(1);
-  run.employeeMtd = common::TotalsRecord::Initial(1);
-  run.employeeYtd = common::TotalsRecord::Initial(1);
-  run.employerMtd = common::TotalsRecord::InitialEmployer();
-  run.employerYtd = common::TotalsRecord::InitialEmployer();
-  run.termPay = common::TermPayRecord::Initial(1);
-  run.award = common::AwardRecord::Initial(1);
-  run.taxScale = common::TaxScaleRecord::Initial(1);
+    // The buffers take their initial values once; each record then gets its own key.
+    run.employee = common::EmployeeRecord::Initial(1);
+    run.allowance = common::AllowanceRecord::Initial(1);
+    run.accum = common::AccumRecord::Initial(1);
+    run.pay = common::PayRecord::Initial(1);
+    run.employeeMtd = common::TotalsRecord::Initial(1);
+    run.employeeYtd = common::TotalsRecord::Initial(1);
+    run.employerMtd = common::TotalsRecord::InitialEmployer();
+    run.employerYtd = common::TotalsRecord::InitialEmployer();
+    run.termPay = common::TermPayRecord::Initial(1);
+    run.award = common::AwardRecord::Initial(1);
+    run.taxScale = common::TaxScaleRecord::Initial(1);
 
-  for (int n = 1; n <= common::LastEmployeeNumber; ++n) {
-    const std::string key = common::RecordKey(n);
-    run.employee.key = key;
-    run.allowance.key = key;
-    run.pay.key = key;
-    run.termPay.key = key;
-    run.accum.key = key;
-    run.employeeMtd.key = key;
-    run.employeeYtd.key = key;
-    dos.Put(eefile, n, run.employee.Encode());
-    dos.Put(allowdat, n, run.allowance.Encode());
-    dos.Put(paypdata, n, run.pay.Encode());
-    dos.Put(termpay, n, run.termPay.Encode());
-    dos.Put(eecumdat, n, run.accum.Encode());
-    dos.Put(eemtddat, n, run.employeeMtd.Encode());
-    dos.Put(eeytddat, n, run.employeeYtd.Encode());
-  }
-  for (int n = 1; n <= common::LastAwardNumber; ++n) {
-    run.award.key = common::RecordKey(n);
-    dos.Put(awards, n, run.award.Encode());
-  }
-  for (int n = 1; n <= common::LastTaxScaleNumber; ++n) {
-    run.taxScale.key = common::RecordKey(n);
-    dos.Put(taxfile, n, run.taxScale.Encode());
-  }
-  for (int f : {eefile, allowdat, paypdata, termpay, eecumdat, awards, eemtddat, eeytddat, taxfile}) dos.Close(f);
+    for (int n = 1; n <= common::LastEmployeeNumber; ++n) {
+      const std::string key = common::RecordKey(n);
+      run.employee.key = key;
+      run.allowance.key = key;
+      run.pay.key = key;
+      run.termPay.key = key;
+      run.accum.key = key;
+      run.employeeMtd.key = key;
+      run.employeeYtd.key = key;
+      dos.Put(eefile, n, run.employee.Encode());
+      dos.Put(allowdat, n, run.allowance.Encode());
+      dos.Put(paypdata, n, run.pay.Encode());
+      dos.Put(termpay, n, run.termPay.Encode());
+      dos.Put(eecumdat, n, run.accum.Encode());
+      dos.Put(eemtddat, n, run.employeeMtd.Encode());
+      dos.Put(eeytddat, n, run.employeeYtd.Encode());
+    }
+    for (int n = 1; n <= common::LastAwardNumber; ++n) {
+      run.award.key = common::RecordKey(n);
+      dos.Put(awards, n, run.award.Encode());
+    }
+    for (int n = 1; n <= common::LastTaxScaleNumber; ++n) {
+      run.taxScale.key = common::RecordKey(n);
+      dos.Put(taxfile, n, run.taxScale.Encode());
+    }
 
-  const int comtddat = open(common::kEmployerMtdFile);
-  const int coytddat = open(common::kEmployerYtdFile);
-  dos.Put(comtddat, 1, run.employerMtd.Encode());
-  dos.Put(coytddat, 1, run.employerYtd.Encode());
-  dos.Close(comtddat);
-  dos.Close(coytddat);
+    const int comtddat = open(common::kEmployerMtdFile);
+    const int coytddat = open(common::kEmployerYtdFile);
+    dos.Put(comtddat, 1, run.employerMtd.Encode());
+    dos.Put(coytddat, 1, run.employerYtd.Encode());
+  } catch (...) {
+    closeAll();
+    throw;
+  }
+  closeAll();
+  set.Commit();
 
   forms.screen.MousePointer = keptPointer;
 }
