@@ -19,8 +19,6 @@ using common::EmployerRecord;
 using common::PayRecord;
 
 constexpr const char* kTitle = "Produce EFT File";
-constexpr std::string_view kTestFile = "testfile.tmp";
-constexpr int kTestFileRecordLength = 238;
 // The largest amount the 10-digit fields hold, in cents.
 constexpr std::int64_t kLargestAmountCents = 9'999'999'999;
 
@@ -103,9 +101,7 @@ void Refuse(dos::Dos& dos, forms::Engine& forms, OpenFiles& files, const std::st
 void CopyToDrive(dos::Dos& dos, const std::string& source, const std::string& drive,
                  const std::string& fileName) {
   if (!fileName.empty() && !IsPlainFileName(fileName)) dos::Raise(dos::kBadFileName);
-  const std::string testPath = drive + std::string(kTestFile);
-  dos.Close(dos.Open(testPath, kTestFileRecordLength));
-  dos.Kill(testPath);
+  dos.WriteTest(drive);
 
   const std::string target = drive + (fileName.empty() ? std::string(kEftFileName) : fileName);
   // A directory of that name is no file to write (FileLen refuses it).
