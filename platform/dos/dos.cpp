@@ -252,7 +252,7 @@ void Dos::WriteTest(std::string_view dosDirectory) {
   const int fd = host_->MakeTemporary(probe);
   if (fd < 0) RaiseErrno(errno);
   host_->Close(fd);
-  if (host_->Unlink(probe) != 0) RaiseErrno(errno);
+  if (host_->Unlink(probe) != 0 && host_->Unlink(probe) != 0) RaiseErrno(errno);
 }
 
 std::vector<std::string> Dos::ListFiles(std::string_view dosDirectory, std::string_view pattern) const {

@@ -32,7 +32,15 @@ void FaultyHost::CrashAt(int n) {
   faultAt_ = calls_ + n;
 }
 
-void FaultyHost::Disarm() { fault_ = Fault::kNone; }
+void FaultyHost::Disarm() {
+  fault_ = Fault::kNone;
+  failWhere_.clear();
+}
+
+void FaultyHost::FailWhere(std::string part, int err) {
+  failWhere_ = std::move(part);
+  failWhereErrno_ = err;
+}
 
 void FaultyHost::ResetCount() {
   calls_ = 0;
@@ -51,6 +59,10 @@ bool FaultyHost::Go(const std::string& what) {
   }
   ++calls_;
   trace_.push_back(what);
+  if (!failWhere_.empty() && what.find(failWhere_) != std::string::npos) {
+    errno = failWhereErrno_;
+    return false;
+  }
   if (fault_ != Fault::kNone && calls_ == faultAt_) {
     if (fault_ == Fault::kCrash) {
       crashed_ = true;

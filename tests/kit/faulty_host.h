@@ -32,6 +32,9 @@ class FaultyHost : public dos::Host {
   void FailAt(int n, int err);
   void CrashAt(int n);
   void Disarm();
+  // Every counted call whose description (as the trace gives it: "rename a b", "mktemp
+  // .dorvi-probe-XXXXXX") contains `part` fails with err, until Disarm.
+  void FailWhere(std::string part, int err);
   // The counted calls since the last Reboot or ResetCount, and what they were.
   int Calls() const { return calls_; }
   const std::vector<std::string>& Trace() const { return trace_; }
@@ -63,6 +66,8 @@ class FaultyHost : public dos::Host {
   Fault fault_ = Fault::kNone;
   int faultAt_ = 0;
   int faultErrno_ = 0;
+  std::string failWhere_;
+  int failWhereErrno_ = 0;
   int calls_ = 0;
   bool crashed_ = false;
   bool loseFileSyncs_ = false;
