@@ -482,17 +482,35 @@ std::string ClosingText(const WorkedOut& w) {
   return text;
 }
 
-// Each changed record file: a copy taken into the set, its new records put into the copy.
-void EditInSet(dos::Dos& dos, dos::FileSet& set, const common::DataFile& file,
-               const std::vector<std::pair<int, std::string>>& records) {
-  const int number = dos.Open(set.Edit(file.name), file.recordLength);
+// The whole of a file of the data directory as it stands.
+std::string WholeFile(dos::Dos& dos, const std::string& path) {
+  const std::uintmax_t length = dos.FileLen(path);
+  if (length == 0) return {};
+  if (length > static_cast<std::uintmax_t>(INT32_MAX)) dos::Raise(dos::kOverflow);
+  const int file = dos.Open(path, static_cast<int>(length));  // one record: the whole file
+  std::string bytes;
   try {
-    for (const auto& [n, bytes] : records) dos.Put(number, n, bytes);
+    bytes = dos.Get(file, 1);
   } catch (...) {
-    dos.Close(number);
+    dos.Close(file);
     throw;
   }
-  dos.Close(number);
+  dos.Close(file);
+  return bytes;
+}
+
+// Each changed record file: its new contents, the file as it stands with the new records in.
+void WriteInSet(dos::Dos& dos, dos::FileSet& set, const std::string& dataPath, const common::DataFile& file,
+                const std::vector<std::pair<int, std::string>>& records) {
+  std::string bytes = WholeFile(dos, dataPath + std::string(file.name));
+  const std::size_t length = static_cast<std::size_t>(file.recordLength);
+  for (auto [n, record] : records) {
+    const std::size_t at = static_cast<std::size_t>(n - 1) * length;
+    if (bytes.size() < at + length) bytes.resize(at + length, '\0');
+    record.resize(length, '\0');
+    bytes.replace(at, length, record);
+  }
+  set.Write(file.name, bytes);
 }
 
 // Writes the run as one change: the undo set (when any pay of the range is active), the new
@@ -514,12 +532,12 @@ std::optional<std::string> Post(PayRun& run, const WorkedOut& w) {
         ytd.emplace_back(p.n, p.employeeYtd.Encode());
         mtd.emplace_back(p.n, p.employeeMtd.Encode());
       }
-      EditInSet(dos, *set, common::kEmployeeFile, employee);
-      EditInSet(dos, *set, common::kAccumFile, accum);
-      EditInSet(dos, *set, common::kEmployeeYtdFile, ytd);
-      EditInSet(dos, *set, common::kEmployeeMtdFile, mtd);
-      EditInSet(dos, *set, common::kEmployerYtdFile, {{1, w.employerYtd.Encode()}});
-      EditInSet(dos, *set, common::kEmployerMtdFile, {{1, w.employerMtd.Encode()}});
+      WriteInSet(dos, *set, run.dataPath, common::kEmployeeFile, employee);
+      WriteInSet(dos, *set, run.dataPath, common::kAccumFile, accum);
+      WriteInSet(dos, *set, run.dataPath, common::kEmployeeYtdFile, ytd);
+      WriteInSet(dos, *set, run.dataPath, common::kEmployeeMtdFile, mtd);
+      WriteInSet(dos, *set, run.dataPath, common::kEmployerYtdFile, {{1, w.employerYtd.Encode()}});
+      WriteInSet(dos, *set, run.dataPath, common::kEmployerMtdFile, {{1, w.employerMtd.Encode()}});
       set->Write(kPayStampFile, StampText(ReadStamp(dos, run.dataPath), run.payrollDate, w.posted));
     }
   } catch (const dos::DosError& error) {
