@@ -167,6 +167,7 @@ TEST_F(EftFileTest, AFileOnTheDiskIsReplacedOnlyWhenAsked) {
   const std::string old = "last period's bank file\r\n";
   {
     std::ofstream(driveA / "WBC.AB1", std::ios::binary) << old;
+    std::ofstream(driveA / "testfile.tmp", std::ios::binary) << "the user's own file";
   }
   // No, twice: the name is asked again each time; then another name is copied to.
   const Seen no = Produce(std::string(kDefaults) + kVaried + "{ENTER}" + "{ENTER}N" + "{ENTER}N" + "new.ab1{ENTER}");
@@ -187,6 +188,10 @@ TEST_F(EftFileTest, AFileOnTheDiskIsReplacedOnlyWhenAsked) {
   EXPECT_EQ(yes.messages.size(), 4u);
   EXPECT_EQ(yes.inputs.size(), 5u);
   EXPECT_NE(yes.textScreen.find("        1 file(s) copied"), std::string::npos);
+  // The write test of the disk touched no file of the user's, and left none of its own.
+  EXPECT_EQ(PayData::Snapshot(driveA),
+            (std::map<std::string, std::string>{{"NEW.AB1", Golden()}, {"WBC.AB1", Golden()},
+                                                {"testfile.tmp", "the user's own file"}}));
 }
 
 TEST_F(EftFileTest, AnEmptyNameCopiesUnderTheFilesOwnName) {
