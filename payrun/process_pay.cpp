@@ -216,20 +216,23 @@ struct Posted {
   EmployeeRecord employee;
   AccumRecord accum;
   TotalsRecord employeeMtd, employeeYtd;
-  std::uint64_t payPrint = 0;  // the pay as processed (PayPrint)
+  std::uint64_t printBefore = 0;  // PayPrint with the year's totals as they stood
+  std::uint64_t printAfter = 0;   // and as this run leaves them
 };
 
 // ---- the stamp of the pays processed ----
 // A text file beside the data files: a first line "processed pays", then one line
 // "n print dd/mm/yyyy" for each employee whose pay was processed since the pay screen was last
-// opened for entry (the print of the pay and termination records as processed, the payroll
-// date of that run). Opening the pay screen for entry removes it; so does Un-Process Pay.
+// opened for entry (the print of the pay and termination records as processed with the year's
+// totals that processing left, and the payroll date of that run). Opening the pay screen for
+// entry removes it; so does Un-Process Pay. A year's total changed since (an undo, a restore,
+// the year aged) no longer matches it.
 
 constexpr std::string_view kStampHeading = "processed pays";
 
-std::uint64_t PayPrint(const PayRecord& pay, const TermPayRecord& term) {
+std::uint64_t PayPrint(const PayRecord& pay, const TermPayRecord& term, const TotalsRecord& year) {
   std::uint64_t h = 14695981039346656037ull;  // FNV-1a
-  for (const std::string& bytes : {pay.Encode(), term.Encode()}) {
+  for (const std::string& bytes : {pay.Encode(), term.Encode(), year.Encode()}) {
     for (unsigned char c : bytes) {
       h ^= c;
       h *= 1099511628211ull;
@@ -274,7 +277,7 @@ PayStamp ReadStamp(dos::Dos& dos, const std::string& dataPath) {
 
 // The stamp with this run's pays put in.
 std::string StampText(PayStamp stamp, const std::string& date, const std::vector<Posted>& posted) {
-  for (const Posted& p : posted) stamp[p.n] = {p.payPrint, date};
+  for (const Posted& p : posted) stamp[p.n] = {p.printAfter, date};
   std::string text = std::string(kStampHeading) + "\n";
   char line[64];
   for (const auto& [n, pay] : stamp) {
@@ -291,7 +294,7 @@ std::optional<std::string> ProcessedBefore(const PayStamp& stamp, const std::vec
   std::optional<long> latest;
   for (const Posted& p : posted) {
     auto it = stamp.find(p.n);
-    if (it == stamp.end() || it->second.print != p.payPrint) continue;
+    if (it == stamp.end() || it->second.print != p.printBefore) continue;
     const std::optional<long> day = dos::DayNumber(it->second.date);
     if (!found || (day && (!latest || *day > *latest))) {
       found = it->second.date;
@@ -424,6 +427,7 @@ WorkedOut WorkOut(PayRun& run, forms::Engine& forms, int first, int last, bool o
       continue;
     }
 
+    const std::uint64_t printBefore = PayPrint(r.pay, r.termPay, r.employeeYtd);
     AwardRecord award = r.award;  // this employee's copy: the fortnightly doubling stays in it
     const TotalsRecord add = Added(r, award, normalHours);
     TotalsRecord addEmployer = add;
@@ -445,7 +449,8 @@ WorkedOut WorkOut(PayRun& run, forms::Engine& forms, int first, int last, bool o
 
     r.employeeYtd.paysProcessed = PlusOne(r.employeeYtd.paysProcessed);
     r.employeeMtd.paysProcessed = PlusOne(r.employeeMtd.paysProcessed);
-    w.posted.push_back({n, r.employee, accum, r.employeeMtd, r.employeeYtd, PayPrint(r.pay, r.termPay)});
+    w.posted.push_back({n, r.employee, accum, r.employeeMtd, r.employeeYtd, printBefore,
+                        PayPrint(r.pay, r.termPay, r.employeeYtd)});
   }
   if (!w.posted.empty()) {
     // One pay run counted in the employer's totals, whatever the number of pays.

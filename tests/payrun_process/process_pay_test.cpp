@@ -679,6 +679,18 @@ TEST_F(ProcessPayTest, TheSamePaysProcessedAgainAreProcessedOnlyWhenTheUserSaysS
   EXPECT_FALSE(std::filesystem::exists(data.DataDir() / std::string(payrun::kPayStampFile)));
 }
 
+TEST_F(ProcessPayTest, DataRestoredFromBeforeTheRunIsNotTakenForProcessed) {
+  const auto before = data.Snapshot();
+  Process(1, 99, "ALL");
+  // The data files put back as they were (a restore of a backup made before the run); the
+  // stamp stays beside them.
+  for (const auto& [name, bytes] : before) data.Write(name, static_cast<int>(bytes.size()), 1, bytes);
+  ASSERT_TRUE(std::filesystem::exists(data.DataDir() / std::string(payrun::kPayStampFile)));
+  const auto messages = Process(1, 99, "ALL");
+  ASSERT_EQ(messages.size(), 1u) << "not asked: the totals do not hold these pays";
+  EXPECT_EQ(messages[0].text.substr(0, 36), " 3  Pays were processed in this run.");
+}
+
 TEST_F(ProcessPayTest, AListOfManyPassedOverPaysGoesByReason) {
   // Fifteen deactivated employees with pays, beside the fixture's 4 (deactivated) and 6 (short).
   for (int n = 10; n <= 24; ++n) {
