@@ -220,6 +220,23 @@ struct Posted {
   std::uint64_t printAfter = 0;   // and as this run leaves them
 };
 
+// The whole of a file of the data directory as it stands.
+std::string WholeFile(dos::Dos& dos, const std::string& path) {
+  const std::uintmax_t length = dos.FileLen(path);
+  if (length == 0) return {};
+  if (length > static_cast<std::uintmax_t>(INT32_MAX)) dos::Raise(dos::kOverflow);
+  const int file = dos.Open(path, static_cast<int>(length));  // one record: the whole file
+  std::string bytes;
+  try {
+    bytes = dos.Get(file, 1);
+  } catch (...) {
+    dos.Close(file);
+    throw;
+  }
+  dos.Close(file);
+  return bytes;
+}
+
 // ---- the stamp of the pays processed ----
 // A text file beside the data files: a first line "processed pays", then one line
 // "n print dd/mm/yyyy" for each employee whose pay was processed since the pay screen was last
@@ -253,11 +270,7 @@ PayStamp ReadStamp(dos::Dos& dos, const std::string& dataPath) {
   try {
     const std::string path = dataPath + std::string(kPayStampFile);
     if (!dos.Exists(path)) return {};
-    const std::uintmax_t length = dos.FileLen(path);
-    if (length == 0 || length > 16384) return {};
-    const int file = dos.Open(path, static_cast<int>(length));
-    text = dos.Get(file, 1);
-    dos.Close(file);
+    text = WholeFile(dos, path);
   } catch (const dos::DosError&) {
     return {};
   }
@@ -487,23 +500,6 @@ std::string ClosingText(const WorkedOut& w) {
   return text;
 }
 
-// The whole of a file of the data directory as it stands.
-std::string WholeFile(dos::Dos& dos, const std::string& path) {
-  const std::uintmax_t length = dos.FileLen(path);
-  if (length == 0) return {};
-  if (length > static_cast<std::uintmax_t>(INT32_MAX)) dos::Raise(dos::kOverflow);
-  const int file = dos.Open(path, static_cast<int>(length));  // one record: the whole file
-  std::string bytes;
-  try {
-    bytes = dos.Get(file, 1);
-  } catch (...) {
-    dos.Close(file);
-    throw;
-  }
-  dos.Close(file);
-  return bytes;
-}
-
 // Each changed record file: its new contents, the file as it stands with the new records in.
 void WriteInSet(dos::Dos& dos, dos::FileSet& set, const std::string& dataPath, const common::DataFile& file,
                 const std::vector<std::pair<int, std::string>>& records) {
@@ -524,7 +520,7 @@ void WriteInSet(dos::Dos& dos, dos::FileSet& set, const std::string& dataPath, c
 // commit point was passed).
 std::optional<std::string> Post(PayRun& run, const WorkedOut& w) {
   dos::Dos& dos = run.sys.dos;
-  if (!w.anyPayToProcess && w.posted.empty()) return std::nullopt;
+  if (!w.anyPayToProcess) return std::nullopt;  // nothing to post either
   std::optional<dos::FileSet> set;
   try {
     set.emplace(dos, run.dataPath, kTitle);
