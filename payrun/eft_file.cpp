@@ -99,8 +99,8 @@ void Refuse(dos::Dos& dos, forms::Engine& forms, OpenFiles& files, const std::st
                forms::kOkOnly | forms::kCritical, kTitle);
 }
 
-// Copies the bank file to the drive under the name (a plain file name or none); throws the DOS error of anything that
-// goes wrong, a copy that is not whole included.
+// Copies the bank file to the drive under the name (a plain file name or none); throws the DOS
+// error of anything that goes wrong, a copy that is not whole included.
 void CopyToDrive(dos::Dos& dos, const std::string& source, const std::string& drive,
                  const std::string& fileName) {
   dos.WriteTest(drive);
@@ -154,7 +154,7 @@ bool IsPlainFileName(std::string_view name) {
 void ProduceEftFile(PayRun& run, forms::Engine& forms) {
   dos::Dos& dos = run.sys.dos;
   OpenFiles files(dos);
-  // The bank file is worked out whole, then written in one step; a run that stops before
+  // The bank file is worked out whole, then written in one step; a run cancelled before that
   // leaves it empty.
   std::string bank;
   auto cancelled = [&] {
@@ -314,7 +314,7 @@ void ProduceEftFile(PayRun& run, forms::Engine& forms) {
                      forms::kOkOnly | forms::kExclamation, kTitle);
         forms.screen.MousePointer = forms::kHourglass;
       }
-      break;
+      break;  // back to the drive question
     }
   }
 }
