@@ -42,10 +42,11 @@ int NewTemporary(Host& host, const fs::path& dir, std::string_view prefix, std::
   return fd;
 }
 
-// Syncs and closes the temporary; on any failure removes it and raises.
-void Finish(Host& host, int fd, const std::string& path, bool ok) {
+// Syncs (unless it is empty: no data to lose) and closes the temporary; on any failure removes
+// it and raises.
+void Finish(Host& host, int fd, const std::string& path, bool ok, bool sync = true) {
   int err = errno;
-  if (ok && host.Fsync(fd) != 0) {
+  if (ok && sync && host.Fsync(fd) != 0) {
     ok = false;
     err = errno;
   }
@@ -106,7 +107,7 @@ fs::path WriteTemporary(Host& host, std::string_view bytes, const fs::path& dir,
   ::umask(mask);
   bool ok = host.Fchmod(out, 0666 & ~mask) == 0;
   ok = ok && WriteAll(host, out, bytes.data(), bytes.size());
-  Finish(host, out, path, ok);
+  Finish(host, out, path, ok, !bytes.empty());
   return path;
 }
 

@@ -138,6 +138,14 @@ fs::path WriteNote(Dos& dos, const std::string& kindAndRest) {
   return note;
 }
 
+// A title as a note holds it: on one line.
+std::string OneLine(std::string text) {
+  for (char& c : text) {
+    if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+  }
+  return text;
+}
+
 std::string IdOf(const fs::path& note) { return note.filename().string().substr(kNotePrefix.size()); }
 
 fs::path JournalOf(const fs::path& dir, const std::string& id) {
@@ -224,7 +232,7 @@ FileSet::FileSet(Dos& dos, std::filesystem::path hostDirectory, std::string titl
 }
 
 void FileSet::Open() {
-  note_ = WriteNote(dos_, "kind\tset\ntitle\t" + title_ + "\ndir\t" + dir_.string() + "\n");
+  note_ = WriteNote(dos_, "kind\tset\ntitle\t" + OneLine(title_) + "\ndir\t" + dir_.string() + "\n");
   id_ = IdOf(note_);
 }
 
@@ -300,13 +308,6 @@ void FileSet::Remove(std::string_view name) {
   removals_.push_back(target);
 }
 
-std::vector<fs::path> FileSet::Targets() const {
-  std::vector<fs::path> out;
-  for (const Rename& r : renames_) out.push_back(dir_ / r.target);
-  for (const std::string& n : removals_) out.push_back(dir_ / n);
-  return out;
-}
-
 void FileSet::Commit() {
   if (done_) Raise(kIllegalFunctionCall);
   Host& host = dos_.HostCalls();
@@ -367,7 +368,7 @@ RollbackMark::RollbackMark(Dos& dos, std::string_view dosDirectory, std::string 
     : dos_(dos), title_(std::move(title)) {
   dir_ = dos.HostPath(std::string(dosDirectory) + "x", true).parent_path();
   if (!detail::IsDirectory(dir_)) Raise(kPathNotFound);
-  std::string body = "kind\tmark\ntitle\t" + title_ + "\ndir\t" + dir_.string() + "\n";
+  std::string body = "kind\tmark\ntitle\t" + OneLine(title_) + "\ndir\t" + dir_.string() + "\n";
   for (const auto& [copy, live] : copies) {
     const fs::path from = dos.HostPath(copy, true);
     if (!detail::IsRegularFile(from)) Raise(kFileNotFound);
@@ -462,7 +463,15 @@ std::vector<Recovered> RecoverInterrupted(Dos& dos) {
   }
   std::vector<Recovered> out;
   if (notes.empty()) return out;
-  std::sort(notes.begin(), notes.end());
+  // In the order they were made: a later change builds on an earlier one.
+  auto madeAt = [](const fs::path& p) {
+    std::error_code e;
+    return fs::last_write_time(p, e);
+  };
+  std::sort(notes.begin(), notes.end(), [&](const fs::path& a, const fs::path& b) {
+    const auto ta = madeAt(a), tb = madeAt(b);
+    return ta != tb ? ta < tb : a < b;
+  });
   std::vector<std::string> pendingIds;
   for (const fs::path& n : notes) pendingIds.push_back(IdOf(n));
 

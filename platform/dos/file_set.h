@@ -73,9 +73,6 @@ class FileSet {
     std::vector<std::pair<std::string, std::string>> removals;
   };
 
-  // Each host path of the files the set will write or remove (its targets), in order.
-  std::vector<std::filesystem::path> Targets() const;
-
  private:
   friend class RollbackMark;
   friend std::vector<Recovered> RecoverInterrupted(Dos& dos);

@@ -38,7 +38,7 @@ class DurableTest : public DosFixture {
     int torn = 0;
     for (int n = 1; n <= calls; ++n) {
       prepare();
-      host.Reboot();  // what prepare wrote is durable
+      host.Settle();  // what prepare wrote is durable
       host.CrashAt(n);
       EXPECT_THROW(write(), kit::HostCrash) << "call " << n;
       host.Reboot();
@@ -90,14 +90,14 @@ TEST_F(DurableTest, ACrashAtAnyCallLeavesTheFileWhollyOldOrWhollyNewAndLostSyncs
     EXPECT_EQ(TornCrashPoints(prepare, write, target, c.before, c.after), 0);
     // After the write and a power loss the new bytes are there.
     prepare();
-    host.Reboot();
+    host.Settle();
     write();
     host.Reboot();
     EXPECT_EQ(ReadHostFile(target), c.after);
     // Without the syncs some crash point (or the power loss after the write) loses them.
     host.LoseSyncs(true, true);
     prepare();
-    host.Reboot();
+    host.Settle();
     write();
     host.Reboot();
     const bool lostAfterWrite = ReadHostFile(target) != c.after;

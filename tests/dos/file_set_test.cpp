@@ -104,7 +104,7 @@ TEST_F(FileSetTest, ACrashAtAnyCallIsWhollyBeforeOrWhollyAfterOnceRecovered) {
       SCOPED_TRACE("crash at call " + std::to_string(n) + (loseSyncs ? " with the syncs lost" : "") + " of " + trace);
       fs::remove_all(Pay());
       for (const auto& [name, bytes] : before) WriteHostFile(Pay() / name, bytes);
-      host.Reboot();
+      host.Settle();
       host.LoseSyncs(loseSyncs, loseSyncs);
       host.CrashAt(n);
       EXPECT_THROW(AgeSet(), kit::HostCrash);
@@ -147,7 +147,7 @@ TEST_F(FileSetTest, AKillAtAnyCallIsWhollyBeforeOrWhollyAfterOnceRecovered) {
     for (const auto& [name, bytes] : before) WriteHostFile(Pay() / name, bytes);
     WriteHostFile(Pay() / "eeytddat.$ag", "an old run's");
     WriteHostFile(Pay() / ".dorvi-copy-Ab12Cd", "half");
-    host.Reboot();
+    host.Settle();
     host.CrashAt(n);
     EXPECT_THROW(AgeSet(), kit::HostCrash);
     host.Disarm();
@@ -174,7 +174,7 @@ TEST_F(FileSetTest, AFailedCallIsTheErrorWithNothingChangedOrNoErrorWithEverythi
       SCOPED_TRACE("errno " + std::to_string(err) + " at call " + std::to_string(n));
       fs::remove_all(Pay());
       for (const auto& [name, bytes] : Before()) WriteHostFile(Pay() / name, bytes);
-      host.Reboot();
+      host.Settle();
       host.FailAt(n, err);
       const int error = ErrorOf([&] { AgeSet(); });
       host.Disarm();
@@ -213,7 +213,7 @@ TEST_F(FileSetTest, ARollbackMarkPutsTheFilesBackAfterACrashOrAnError) {
     SCOPED_TRACE("crash at call " + std::to_string(n));
     fs::remove_all(Pay());
     for (const auto& [name, bytes] : before) WriteHostFile(Pay() / name, bytes);
-    host.Reboot();
+    host.Settle();
     host.CrashAt(n);
     EXPECT_THROW(post(), kit::HostCrash);
     host.Reboot();

@@ -188,6 +188,14 @@ int FaultyHost::SyncDirectory(const fs::path& dir) {
   return r;
 }
 
+void FaultyHost::Settle() {
+  durable_.clear();
+  newNames_.clear();
+  crashed_ = false;
+  fault_ = Fault::kNone;
+  ResetCount();
+}
+
 void FaultyHost::Reboot() {
   for (const auto& [path, contents] : durable_) {
     std::error_code ec;

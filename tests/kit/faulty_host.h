@@ -42,6 +42,8 @@ class FaultyHost : public dos::Host {
   bool Crashed() const { return crashed_; }
   // After a crash (or any time): what was not durable is lost; the host works again.
   void Reboot();
+  // What stands on the disk now is durable (a test's own files, written beside the host).
+  void Settle();
   void LoseSyncs(bool files, bool directories);
 
   int Open(const std::filesystem::path& path, int flags, mode_t mode) override;

@@ -102,7 +102,7 @@ class CrashAtEveryCall : public ::testing::TestWithParam<Operation> {
       for (const auto& [name, bytes] : files) WriteBytes(Watched(d.c_str()) / name, bytes);
     }
     WriteBytes(inst_.Dir() / "codata32.reg", control_);
-    host.Reboot();
+    host.Settle();
   }
   harness::ChainResult Run(std::string_view keys, dos::Host* host) {
     inst_.SetHandedBack();

@@ -586,7 +586,7 @@ TEST_F(Utilities, TheNextStartFinishesAnAgeingKilledAtItsLastRenameAndSaysSoOnce
   ASSERT_GT(renameOfYear, 0) << testing::PrintToString(trace);
   Run("{ALT-a}uy{ENTER}");  // back to the month before
   const auto before = Files(Data());
-  host.Reboot();
+  host.Settle();
   host.CrashAt(renameOfYear);
   EXPECT_THROW(Run("{ALT-a}my{ENTER}", &host), kit::HostCrash);
   host.Reboot();
