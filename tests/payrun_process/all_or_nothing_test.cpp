@@ -232,6 +232,67 @@ TEST_P(AllOrNothing, AFailedCallIsReportedAndChangesNothingItDidNotFinish) {
 INSTANTIATE_TEST_SUITE_P(Operations, AllOrNothing, ::testing::ValuesIn(kOperations),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// Killed between two renames of its set, Process Pay is completed by the next program start,
+// which says so once; killed before its commit point, it changed nothing, and what it had
+// written was lost with the power, so the start has nothing to say.
+TEST(ProcessPayInterrupted, TheNextStartCompletesItOrPutsNothingRightAndSaysSo) {
+  kit::FaultyHost host;
+  State after;
+  std::vector<std::string> trace;
+  {
+    PayData data;
+    WriteFixturePeriod(data);
+    PayRunSession session(data, "{ENTER}", &host);
+    host.ResetCount();
+    payrun::ProcessPay(session.Run(), session.Forms());
+    trace = host.Trace();
+    after = StateOf(data);
+  }
+  int firstRename = 0, lastWrite = 0;
+  for (std::size_t i = 0; i < trace.size(); ++i) {
+    if (trace[i].rfind("rename .dorvi-set-", 0) == 0 && firstRename == 0) firstRename = static_cast<int>(i) + 1;
+    if (trace[i].rfind("write .dorvi-set-", 0) == 0 && trace[i].find(".jnl") == std::string::npos) lastWrite = static_cast<int>(i) + 1;
+  }
+  ASSERT_GT(firstRename, 0);
+  ASSERT_GT(lastWrite, 0);
+  struct Case {
+    int crashAt;
+    const char* told;
+    bool completed;
+  };
+  for (const Case& c : {Case{firstRename + 1, "Process Pay was interrupted. It has now been completed.", true},
+                        Case{lastWrite, "", false}}) {
+    SCOPED_TRACE(c.told);
+    PayData data;
+    WriteFixturePeriod(data);
+    const State before = StateOf(data);
+    host.Reboot();
+    {
+      PayRunSession session(data, "{ENTER}", &host);
+      host.ResetCount();
+      host.CrashAt(c.crashAt);
+      EXPECT_THROW(payrun::ProcessPay(session.Run(), session.Forms()), kit::HostCrash);
+    }
+    host.Reboot();
+    host.Disarm();
+    // The next program start.
+    term::HeadlessSystem::Options options;
+    options.programDir = data.ProgramDir();
+    options.keys = *c.told ? "{SNAP}{ENTER}" : "";
+    term::HeadlessSystem system(options);
+    system.Run([](platform::System&) {});
+    // The message box over the screen, as the user sees it.
+    if (*c.told) {
+      ASSERT_EQ(system.Snapshots().size(), 1u);
+      EXPECT_NE(system.Snapshots()[0].find(c.told), std::string::npos) << system.Snapshots()[0];
+      EXPECT_NE(system.Snapshots()[0].find(" Process Pay "), std::string::npos);
+    }
+    EXPECT_EQ(system.Backend().Remaining(), 0u);
+    EXPECT_EQ(Differing(c.completed ? after : before, StateOf(data)), "");
+    EXPECT_EQ(PendingNotes(data), 0);
+  }
+}
+
 // The bank file's copy: a failure at a call of the copy is the drive's problem, and the user's
 // own files on the disk are never touched.
 TEST(BankFileCopy, AFailedCopyTellsTheDriveAndKeepsTheUsersFiles) {
