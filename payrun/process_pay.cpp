@@ -481,8 +481,9 @@ std::string ClosingText(const WorkedOut& w) {
                                       "  Pays were processed in this run.";
   if (w.passedOver.empty()) return text;
   text += "\r\rNot processed:";
-  // A long list goes by reason, numbers only, so that it fits the box.
-  constexpr std::size_t kNamedAtMost = 12;
+  // A long list goes by reason, numbers only, so that it fits the box (a named line may take
+  // two of its rows).
+  constexpr std::size_t kNamedAtMost = 8;
   if (w.passedOver.size() <= kNamedAtMost) {
     for (const PassedOver& p : w.passedOver) {
       text += "\rEmployee " + common::NumberText(static_cast<std::int16_t>(p.n)) + "  " + p.name + ": " + p.reason;
