@@ -4,8 +4,9 @@
 // readable) and stages the files it changes as one file set: the new totals, the aged copies
 // and the removals. Only its commit changes the data directory, wholly; a failure before it
 // changes no file, and a run interrupted after it is finished at the next start.
-#include <array>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/control.h"

@@ -1,5 +1,4 @@
 // DORVI32_2: backup and restore of the data files, and the data drive and directory.
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <system_error>

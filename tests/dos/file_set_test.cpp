@@ -98,10 +98,13 @@ TEST_F(FileSetTest, ACrashAtAnyCallIsWhollyBeforeOrWhollyAfterOnceRecovered) {
   const int calls = host.Calls();
   ASSERT_GT(calls, 10);
   const std::string trace = testing::PrintToString(host.Trace());
+  for (const bool loseRenames : {false, true})
   for (const bool loseSyncs : {false, true}) {
+    host.LoseRenames(loseRenames);
     int broken = 0;
     for (int n = 1; n <= calls; ++n) {
-      SCOPED_TRACE("crash at call " + std::to_string(n) + (loseSyncs ? " with the syncs lost" : "") + " of " + trace);
+      SCOPED_TRACE("crash at call " + std::to_string(n) + (loseSyncs ? " with the syncs lost" : "") +
+                   (loseRenames ? ", the unsynced renames lost" : "") + " of " + trace);
       fs::remove_all(Pay());
       for (const auto& [name, bytes] : before) WriteHostFile(Pay() / name, bytes);
       host.Settle();
@@ -132,6 +135,7 @@ TEST_F(FileSetTest, ACrashAtAnyCallIsWhollyBeforeOrWhollyAfterOnceRecovered) {
       EXPECT_GT(broken, 0) << "the table shows nothing about the syncs";
     }
   }
+  host.LoseRenames(false);
 }
 
 // A killed process (no power loss): everything written stays, and the recovery still ends wholly

@@ -142,8 +142,12 @@ int FaultyHost::Close(int fd) {
 
 int FaultyHost::Rename(const fs::path& from, const fs::path& to) {
   if (!Go("rename " + from.filename().string() + " " + to.filename().string())) return -1;
+  std::error_code ec;
+  UnsyncedRename undo{from, to, fs::is_regular_file(to, ec), {}};
+  if (undo.replaced) undo.replacedBytes = durable_.count(to) ? durable_.at(to) : Contents(to);
   const int r = dos::Host::Rename(from, to);
   if (r != 0) return r;
+  renames_.push_back(undo);
   durable_.erase(to);
   if (auto it = durable_.find(from); it != durable_.end()) {
     durable_[to] = it->second;
@@ -176,6 +180,10 @@ int FaultyHost::SyncDirectory(const fs::path& dir) {
   const int r = dos::Host::SyncDirectory(dir);
   if (r == 0) {
     const fs::path d = dir.empty() ? fs::path(".") : dir;
+    std::erase_if(renames_, [&](const UnsyncedRename& u) {
+      std::error_code ec;
+      return fs::equivalent(u.to.parent_path(), d, ec);
+    });
     for (auto it = newNames_.begin(); it != newNames_.end();) {
       std::error_code ec;
       if (fs::equivalent(it->parent_path(), d, ec)) {
@@ -189,6 +197,7 @@ int FaultyHost::SyncDirectory(const fs::path& dir) {
 }
 
 void FaultyHost::Settle() {
+  renames_.clear();
   durable_.clear();
   newNames_.clear();
   crashed_ = false;
@@ -197,6 +206,22 @@ void FaultyHost::Settle() {
 }
 
 void FaultyHost::Reboot() {
+  if (loseRenames_) {
+    for (auto it = renames_.rbegin(); it != renames_.rend(); ++it) {
+      std::error_code ec;
+      if (!fs::exists(it->to, ec)) continue;
+      fs::rename(it->to, it->from, ec);
+      if (auto d = durable_.find(it->to); d != durable_.end()) {
+        durable_[it->from] = d->second;
+        durable_.erase(d);
+      }
+      if (it->replaced) {
+        std::ofstream out(it->to, std::ios::binary | std::ios::trunc);
+        out << it->replacedBytes;
+      }
+    }
+  }
+  renames_.clear();
   for (const auto& [path, contents] : durable_) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) continue;

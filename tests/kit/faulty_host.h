@@ -8,8 +8,9 @@
 // nothing the unwinding does reaches the disk. Reboot then drops what was not durable, as a
 // power loss does: a file's contents go back to what its last fsync made durable (a new file:
 // empty), and a name made since its directory's last sync is gone. Renames and removals stay
-// as done (the harder case for the recovery). LoseSyncs makes the syncs do nothing, as a
-// build without them would: a test that then still passes proves nothing about them.
+// as done, or (LoseRenames) the renames since their directory's last sync are undone while
+// removals stay: the two orders a disk may keep them in. LoseSyncs makes the syncs do nothing,
+// as a build without them would: a test that then still passes proves nothing about them.
 
 #include <exception>
 #include <filesystem>
@@ -45,6 +46,7 @@ class FaultyHost : public dos::Host {
   // What stands on the disk now is durable (a test's own files, written beside the host).
   void Settle();
   void LoseSyncs(bool files, bool directories);
+  void LoseRenames(bool lose) { loseRenames_ = lose; }
 
   int Open(const std::filesystem::path& path, int flags, mode_t mode) override;
   int MakeTemporary(std::string& pathTemplate) override;
@@ -74,6 +76,13 @@ class FaultyHost : public dos::Host {
   bool crashed_ = false;
   bool loseFileSyncs_ = false;
   bool loseDirectorySyncs_ = false;
+  bool loseRenames_ = false;
+  struct UnsyncedRename {
+    std::filesystem::path from, to;
+    bool replaced = false;
+    std::string replacedBytes;  // what the target durably held before
+  };
+  std::vector<UnsyncedRename> renames_;
   std::vector<std::string> trace_;
   std::map<int, std::filesystem::path> open_;                 // descriptor -> path
   std::map<std::filesystem::path, std::string> durable_;      // path -> contents last made durable

@@ -102,6 +102,8 @@ class CrashAtEveryCall : public ::testing::TestWithParam<Operation> {
       for (const auto& [name, bytes] : files) WriteBytes(Watched(d.c_str()) / name, bytes);
     }
     WriteBytes(inst_.Dir() / "codata32.reg", control_);
+    for (const auto& e : fs::directory_iterator(inst_.Dir()))
+      if (e.path().filename().string().rfind(".dorvi-pending-", 0) == 0) fs::remove(e.path());
     host.Settle();
   }
   harness::ChainResult Run(std::string_view keys, dos::Host* host) {
@@ -133,8 +135,12 @@ TEST_P(CrashAtEveryCall, IsWhollyBeforeOrWhollyAfterOnceRecovered) {
   ASSERT_NE(after, before_) << "the operation changed nothing";
   ASSERT_GT(calls, 0);
   int beforeCount = 0, afterCount = 0;
-  for (int n = 1; n <= calls; ++n) {
-    SCOPED_TRACE(std::string(op.name) + ": crash at call " + std::to_string(n) + " of " + std::to_string(calls));
+  // The disk may keep the renames since the last sync or lose them (removals kept).
+  for (int m = 0; m < 2 * calls; ++m) {
+    const int n = m % calls + 1;
+    host.LoseRenames(m >= calls);
+    SCOPED_TRACE(std::string(op.name) + ": crash at call " + std::to_string(n) + " of " + std::to_string(calls) +
+                 (m >= calls ? ", the unsynced renames lost" : ""));
     Reset(host);
     host.CrashAt(n);
     EXPECT_THROW(Run(op.keys, &host), kit::HostCrash);
@@ -157,8 +163,24 @@ TEST_P(CrashAtEveryCall, IsWhollyBeforeOrWhollyAfterOnceRecovered) {
     EXPECT_TRUE(Recover().empty());
     EXPECT_EQ(State(), now);
   }
+  host.LoseRenames(false);
   EXPECT_GT(beforeCount, 0);
   EXPECT_GT(afterCount, 0);
+
+  // The same table with the syncs lost must break somewhere, or it shows nothing about them.
+  int broken = 0;
+  host.LoseSyncs(true, true);
+  for (int n = 1; n <= calls && broken == 0; ++n) {
+    Reset(host);
+    host.CrashAt(n);
+    EXPECT_THROW(Run(op.keys, &host), kit::HostCrash);
+    host.Reboot();
+    Recover();
+    const auto now = State();
+    broken += (now != before_ && now != after) || Notes(inst_.Dir()) != 0;
+  }
+  host.LoseSyncs(false, false);
+  EXPECT_GT(broken, 0) << op.name;
 }
 
 TEST_P(CrashAtEveryCall, AFullDiskOrARefusalAtAnyCallIsTheErrorWithNothingChanged) {
