@@ -99,24 +99,18 @@ void Refuse(dos::Dos& dos, forms::Engine& forms, OpenFiles& files, const std::st
                forms::kOkOnly | forms::kCritical, kTitle);
 }
 
-// Copies the bank file to the drive under the name (a plain file name or none); throws the DOS
-// error of anything that goes wrong, a copy that is not whole included.
+// Copies the bank file to the drive under the name (a plain file name or none, its own name),
+// whole under a temporary name and renamed over the target in one step; throws the DOS error of
+// anything that goes wrong, and then the disk holds what it held.
 void CopyToDrive(dos::Dos& dos, const std::string& source, const std::string& drive,
                  const std::string& fileName) {
   dos.WriteTest(drive);
-
-  const std::string target = drive + (fileName.empty() ? std::string(kEftFileName) : fileName);
+  const std::string name = fileName.empty() ? std::string(kEftFileName) : fileName;
   // A directory of that name is no file to write (FileLen refuses it).
-  if (dos.Exists(target)) dos.FileLen(target);
-  const int copied = dos.Copy(source, fileName.empty() ? drive : target);
-  if (copied != 1 || dos.FileLen(target) != dos.FileLen(source)) {
-    // A short bank file on the disk must not be taken for the real one.
-    try {
-      if (dos.Exists(target)) dos.Kill(target);
-    } catch (const dos::DosError&) {
-    }
-    dos::Raise(dos::kDiskFull);
-  }
+  if (dos.Exists(drive + name)) dos.FileLen(drive + name);
+  dos::FileSet set(dos, drive, kTitle);
+  set.Copy(source, name);
+  set.Commit();
 }
 
 }  // namespace

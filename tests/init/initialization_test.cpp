@@ -231,10 +231,14 @@ class InitializationAllOrNothing : public ::testing::Test {
     for (const auto& entry : fs::directory_iterator(inst.DataDir())) files[entry.path().filename().string()] = FileBytes(entry.path());
     return files;
   }
-  void PutBack() const {
+  void PutBack() {
+    for (const auto& entry : fs::directory_iterator(inst.Dir())) {
+      if (entry.path().filename().string().rfind(".dorvi-", 0) == 0) fs::remove(entry.path());
+    }
     fs::remove_all(inst.DataDir());
     fs::create_directories(inst.DataDir());
     for (const auto& [name, bytes] : before) std::ofstream(inst.DataDir() / name, std::ios::binary) << bytes;
+    host.Settle();
   }
   // One run of the initialisation; fault arms the host once the system has started.
   void Initialize(const std::function<void()>& fault) {
@@ -277,13 +281,17 @@ TEST_F(InitializationAllOrNothing, ACrashOrAFailureAtAnyCallLeavesTheOldFilesOrT
   after = FilesNow();
   ASSERT_NE(after, before);
   ASSERT_EQ(after.size(), before.size());
-  for (int n = 1; n <= calls; ++n) {
-    SCOPED_TRACE("crash at call " + std::to_string(n) + " of " + std::to_string(calls));
+  // The disk keeps the renames since the last sync, or loses them (removals kept).
+  for (int m = 0; m < 2 * calls; ++m) {
+    const int n = m % calls + 1;
+    SCOPED_TRACE("crash at call " + std::to_string(n) + " of " + std::to_string(calls) +
+                 (m >= calls ? ", the unsynced renames lost" : ""));
     PutBack();
-    host.Reboot();
+    host.LoseRenames(m >= calls);
     EXPECT_THROW(Initialize([&] { host.CrashAt(n); }), kit::HostCrash);
     host.Reboot();
     host.Disarm();
+    host.LoseRenames(false);
     Recover();
     const Files now = FilesNow();
     EXPECT_TRUE(now == before || now == after) << testing::PrintToString(host.Trace());
@@ -291,11 +299,25 @@ TEST_F(InitializationAllOrNothing, ACrashOrAFailureAtAnyCallLeavesTheOldFilesOrT
     EXPECT_TRUE(Recover().empty());
     EXPECT_EQ(FilesNow(), now);
   }
+  // With the syncs lost some crash must break it, or the table shows nothing about them.
+  int broken = 0;
+  host.LoseSyncs(true, true);
+  for (int n = 1; n <= calls && broken == 0; ++n) {
+    PutBack();
+    EXPECT_THROW(Initialize([&] { host.CrashAt(n); }), kit::HostCrash);
+    host.Reboot();
+    host.Disarm();
+    Recover();
+    const Files now = FilesNow();
+    broken += (now != before && now != after) || !NoNotes() ? 1 : 0;
+  }
+  host.LoseSyncs(false, false);
+  EXPECT_GT(broken, 0);
+
   for (const int err : {ENOSPC, EACCES}) {
     for (int n = 1; n <= calls; ++n) {
       SCOPED_TRACE("call " + std::to_string(n) + " fails with " + std::to_string(err));
       PutBack();
-      host.Reboot();
       bool failed = false;
       try {
         Initialize([&] { host.FailAt(n, err); });

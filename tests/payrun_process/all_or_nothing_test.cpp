@@ -53,6 +53,9 @@ std::string Differing(const State& a, const State& b) {
 }
 
 void Restore(const PayData& data, const State& state) {
+  for (const auto& entry : fs::directory_iterator(data.ProgramDir())) {
+    if (entry.path().filename().string().rfind(".dorvi-", 0) == 0) fs::remove(entry.path());
+  }
   fs::remove_all(data.DataDir());
   fs::remove_all(data.ProgramDir() / "drives" / "a");
   fs::create_directories(data.DataDir());
@@ -162,10 +165,44 @@ class AllOrNothing : public ::testing::TestWithParam<Operation> {
 TEST_P(AllOrNothing, ACrashAtAnyCallIsWhollyBeforeOrAfterOnceRecovered) {
   ASSERT_NE(before, after);
   ASSERT_GT(calls, 5);
-  for (int n = 1; n <= calls; ++n) {
-    SCOPED_TRACE("crash at call " + std::to_string(n) + " of " + trace);
+  // A crash at call n, the power lost: the disk keeps the renames since the last sync, or
+  // loses them (removals kept).
+  int sawBefore = 0, sawAfter = 0;
+  for (const bool loseRenames : {false, true}) {
+    for (int n = 1; n <= calls; ++n) {
+      SCOPED_TRACE("crash at call " + std::to_string(n) + (loseRenames ? ", the unsynced renames lost," : "") +
+                   " of " + trace);
+      Restore(data, before);
+      host.Settle();
+      host.LoseRenames(loseRenames);
+      {
+        PayRunSession session(data, GetParam().keys, &host);
+        host.ResetCount();
+        host.CrashAt(n);
+        EXPECT_THROW(GetParam().run(session), kit::HostCrash);
+      }
+      host.Reboot();
+      host.Disarm();
+      host.LoseRenames(false);
+      Recover();
+      ExpectBeforeOrAfter();
+      sawBefore += StateOf(data) == before ? 1 : 0;
+      sawAfter += StateOf(data) == after ? 1 : 0;
+      EXPECT_EQ(PendingNotes(data), 0);
+      const State recovered = StateOf(data);
+      EXPECT_TRUE(Recover().empty()) << "a second recovery finds nothing";
+      EXPECT_EQ(Differing(recovered, StateOf(data)), "");
+    }
+  }
+  EXPECT_GT(sawBefore, 0);
+  EXPECT_GT(sawAfter, 0);
+
+  // With the syncs lost the table must break somewhere, or it would show nothing about them.
+  int broken = 0;
+  host.LoseSyncs(true, true);
+  for (int n = 1; n <= calls && broken == 0; ++n) {
     Restore(data, before);
-    host.Reboot();
+    host.Settle();
     {
       PayRunSession session(data, GetParam().keys, &host);
       host.ResetCount();
@@ -175,12 +212,11 @@ TEST_P(AllOrNothing, ACrashAtAnyCallIsWhollyBeforeOrAfterOnceRecovered) {
     host.Reboot();
     host.Disarm();
     Recover();
-    ExpectBeforeOrAfter();
-    EXPECT_EQ(PendingNotes(data), 0);
-    const State recovered = StateOf(data);
-    EXPECT_TRUE(Recover().empty()) << "a second recovery finds nothing";
-    EXPECT_EQ(Differing(recovered, StateOf(data)), "");
+    const State now = StateOf(data);
+    broken += (now != before && now != after) || PendingNotes(data) != 0 ? 1 : 0;
   }
+  host.LoseSyncs(false, false);
+  EXPECT_GT(broken, 0);
 }
 
 TEST_P(AllOrNothing, AFailedCallIsReportedAndChangesNothingItDidNotFinish) {
@@ -189,7 +225,7 @@ TEST_P(AllOrNothing, AFailedCallIsReportedAndChangesNothingItDidNotFinish) {
     for (int n = 1; n <= calls; ++n) {
       SCOPED_TRACE("call " + std::to_string(n) + " fails with " + std::to_string(err) + " of " + trace);
       Restore(data, before);
-      host.Reboot();
+      host.Settle();
       std::vector<term::LogEntry> messages;
       bool raised = false;
       {
