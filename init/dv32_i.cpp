@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "screens/hand_over.h"
 #include "platform/dos/dos.h"
+#include "platform/dos/file_set.h"
 #include "platform/forms/forms.h"
 
 namespace init {
@@ -44,16 +45,20 @@ void InitializeDataFiles(Initialization& run) {
   text.Write(blanks);
 
   const std::string& path = run.handOver.dataPath;
-  auto open = [&](const common::DataFile& file) { return dos.Open(path + std::string(file.name), file.recordLength); };
-  const int eefile = open(common::kEmployeeFile);
-  const int allowdat = open(common::kAllowanceFile);
-  const int paypdata = open(common::kPayFile);
-  const int termpay = open(common::kTermPayFile);
-  const int eecumdat = open(common::kAccumFile);
-  const int awards = open(common::kAwardFile);
-  const int eemtddat = open(common::kEmployeeMtdFile);
-  const int eeytddat = open(common::kEmployeeYtdFile);
-  const int taxfile = open(common::kTaxScaleFile);
+  // The eleven files change as one set: a kill or a full disk on the way leaves them all as they
+  // were. Each is a copy of the file as it stands with its records written over in one write
+  // (records past the last number stay as they are).
+  dos::FileSet set(dos, path, "Initialize Data Files");
+  auto write = [&](const common::DataFile& file, const std::string& records) {
+    const int number = dos.Open(set.Edit(file.name), static_cast<int>(records.size()));
+    try {
+      dos.Put(number, 1, records);
+    } catch (...) {
+      dos.Close(number);
+      throw;
+    }
+    dos.Close(number);
+  };
 
   // The buffers take their initial values once; each record then gets its own key.
   run.employee = common::EmployeeRecord::Initial(1);
@@ -68,6 +73,7 @@ void InitializeDataFiles(Initialization& run) {
   run.award = common::AwardRecord::Initial(1);
   run.taxScale = common::TaxScaleRecord::Initial(1);
 
+  std::string eefile, allowdat, paypdata, termpay, eecumdat, eemtddat, eeytddat, awards, taxfile;
   for (int n = 1; n <= common::LastEmployeeNumber; ++n) {
     const std::string key = common::RecordKey(n);
     run.employee.key = key;
@@ -77,30 +83,34 @@ void InitializeDataFiles(Initialization& run) {
     run.accum.key = key;
     run.employeeMtd.key = key;
     run.employeeYtd.key = key;
-    dos.Put(eefile, n, run.employee.Encode());
-    dos.Put(allowdat, n, run.allowance.Encode());
-    dos.Put(paypdata, n, run.pay.Encode());
-    dos.Put(termpay, n, run.termPay.Encode());
-    dos.Put(eecumdat, n, run.accum.Encode());
-    dos.Put(eemtddat, n, run.employeeMtd.Encode());
-    dos.Put(eeytddat, n, run.employeeYtd.Encode());
+    eefile += run.employee.Encode();
+    allowdat += run.allowance.Encode();
+    paypdata += run.pay.Encode();
+    termpay += run.termPay.Encode();
+    eecumdat += run.accum.Encode();
+    eemtddat += run.employeeMtd.Encode();
+    eeytddat += run.employeeYtd.Encode();
   }
   for (int n = 1; n <= common::LastAwardNumber; ++n) {
     run.award.key = common::RecordKey(n);
-    dos.Put(awards, n, run.award.Encode());
+    awards += run.award.Encode();
   }
   for (int n = 1; n <= common::LastTaxScaleNumber; ++n) {
     run.taxScale.key = common::RecordKey(n);
-    dos.Put(taxfile, n, run.taxScale.Encode());
+    taxfile += run.taxScale.Encode();
   }
-  for (int f : {eefile, allowdat, paypdata, termpay, eecumdat, awards, eemtddat, eeytddat, taxfile}) dos.Close(f);
-
-  const int comtddat = open(common::kEmployerMtdFile);
-  const int coytddat = open(common::kEmployerYtdFile);
-  dos.Put(comtddat, 1, run.employerMtd.Encode());
-  dos.Put(coytddat, 1, run.employerYtd.Encode());
-  dos.Close(comtddat);
-  dos.Close(coytddat);
+  write(common::kEmployeeFile, eefile);
+  write(common::kAllowanceFile, allowdat);
+  write(common::kPayFile, paypdata);
+  write(common::kTermPayFile, termpay);
+  write(common::kAccumFile, eecumdat);
+  write(common::kAwardFile, awards);
+  write(common::kEmployeeMtdFile, eemtddat);
+  write(common::kEmployeeYtdFile, eeytddat);
+  write(common::kTaxScaleFile, taxfile);
+  write(common::kEmployerMtdFile, run.employerMtd.Encode());
+  write(common::kEmployerYtdFile, run.employerYtd.Encode());
+  set.Commit();
 
   forms.screen.MousePointer = keptPointer;
 }

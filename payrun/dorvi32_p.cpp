@@ -4,6 +4,7 @@
 #include "screens/hand_over.h"
 #include "payrun/calc_lsl.h"
 #include "payrun/pay_screen.h"
+#include "payrun/process_pay.h"
 #include "payrun/term_pay_screen.h"
 #include "payrun/select_ee.h"
 #include "payrun/unprocess_pay.h"
@@ -31,6 +32,8 @@ void StartPayRun(PayRun& run) {
   switch (run.commandCode) {
     case kNormalPay:
       run.viewOnly = 0;
+      // Pays entered from here on are new pays, not those processed last.
+      ForgetProcessedPays(run.sys.dos, run.dataPath);
       return ShowPayScreen(run);
     case kApportionLsl:
       return ShowLslScreen(run);

@@ -7,6 +7,7 @@
 #include "common/text.h"
 #include "payrun/pay_run.h"
 #include "platform/dos/dos.h"
+#include "platform/dos/file_set.h"
 #include "platform/forms/forms.h"
 
 namespace payrun {
@@ -19,8 +20,6 @@ using common::EmployerRecord;
 using common::PayRecord;
 
 constexpr const char* kTitle = "Produce EFT File";
-constexpr std::string_view kTestFile = "testfile.tmp";
-constexpr int kTestFileRecordLength = 238;
 // The largest amount the 10-digit fields hold, in cents.
 constexpr std::int64_t kLargestAmountCents = 9'999'999'999;
 
@@ -83,42 +82,35 @@ std::string DriveOf(std::string_view answer) {
 
 std::int64_t WholeCents(Currency cents) { return cents.Raw() / 10000; }
 
-// Puts an empty EFTDATA.DAT back when no complete bank file can be written.
-void EmptyBankFile(dos::Dos& dos, const std::string& path) {
-  if (dos.Exists(path)) dos.Kill(path);
-  dos.Close(dos.Open(path, kEftRecordLength));
+// EFTDATA.DAT of the data directory replaced whole in one step: a kill or a power loss leaves
+// either the old file or the new one.
+void ReplaceBankFile(dos::Dos& dos, const std::string& dataPath, std::string_view bytes) {
+  dos::FileSet set(dos, dataPath, kTitle);
+  set.Write(kEftFileName, bytes);
+  set.Commit();
 }
 
-void Refuse(dos::Dos& dos, forms::Engine& forms, OpenFiles& files, const std::string& eftPath,
+void Refuse(dos::Dos& dos, forms::Engine& forms, OpenFiles& files, const std::string& dataPath,
             const std::string& text) {
   files.CloseAll();
-  EmptyBankFile(dos, eftPath);
+  ReplaceBankFile(dos, dataPath, {});
   forms.screen.MousePointer = forms::kArrow;
   forms.MsgBox(text + "\r" + "\r" + "No bank file was produced.",
                forms::kOkOnly | forms::kCritical, kTitle);
 }
 
-// Copies the bank file to the drive under the name; throws the DOS error of anything that
-// goes wrong, a copy that is not whole included.
+// Copies the bank file to the drive under the name (a plain file name or none, its own name),
+// whole under a temporary name and renamed over the target in one step; throws the DOS error of
+// anything that goes wrong, and then the disk holds what it held.
 void CopyToDrive(dos::Dos& dos, const std::string& source, const std::string& drive,
                  const std::string& fileName) {
-  if (!fileName.empty() && !IsPlainFileName(fileName)) dos::Raise(dos::kBadFileName);
-  const std::string testPath = drive + std::string(kTestFile);
-  dos.Close(dos.Open(testPath, kTestFileRecordLength));
-  dos.Kill(testPath);
-
-  const std::string target = drive + (fileName.empty() ? std::string(kEftFileName) : fileName);
+  dos.WriteTest(drive);
+  const std::string name = fileName.empty() ? std::string(kEftFileName) : fileName;
   // A directory of that name is no file to write (FileLen refuses it).
-  if (dos.Exists(target)) dos.FileLen(target);
-  const int copied = dos.Copy(source, fileName.empty() ? drive : target);
-  if (copied != 1 || dos.FileLen(target) != dos.FileLen(source)) {
-    // A short bank file on the disk must not be taken for the real one.
-    try {
-      if (dos.Exists(target)) dos.Kill(target);
-    } catch (const dos::DosError&) {
-    }
-    dos::Raise(dos::kDiskFull);
-  }
+  if (dos.Exists(drive + name)) dos.FileLen(drive + name);
+  dos::FileSet set(dos, drive, kTitle);
+  set.Copy(source, name);
+  set.Commit();
 }
 
 }  // namespace
@@ -155,13 +147,14 @@ bool IsPlainFileName(std::string_view name) {
 
 void ProduceEftFile(PayRun& run, forms::Engine& forms) {
   dos::Dos& dos = run.sys.dos;
-  const std::string eftPath = run.dataPath + std::string(kEftFileName);
   OpenFiles files(dos);
-
-  // The bank file starts empty.
-  dos.Close(dos.Open(eftPath, kEftRecordLength));
-  dos.Kill(eftPath);
-  const int eft = files.Open(eftPath, kEftRecordLength);
+  // The bank file is worked out whole, then written in one step; a run cancelled before that
+  // leaves it empty.
+  std::string bank;
+  auto cancelled = [&] {
+    files.CloseAll();
+    ReplaceBankFile(dos, run.dataPath, {});
+  };
 
   EftRecord descriptive;
   descriptive.Set(1, 1, "0");
@@ -175,13 +168,13 @@ void ProduceEftFile(PayRun& run, forms::Engine& forms) {
 
   std::string answer = Ask(forms, DefaultPrompt("Enter Bank User Name", "Click Cancel or Press Esc to exit."),
                            common::TrimBlanks(userName));
-  if (answer.empty()) return;
+  if (answer.empty()) return cancelled();
   userName = common::UpperCase(common::FieldText(common::TrimBlanks(answer), 26));
   descriptive.Set(31, 26, userName);
   descriptive.Set(57, 6, employer.userNumber);
 
   answer = Ask(forms, DefaultPrompt("Enter Description of Entries", "Click Cancel or Press Esc to Exit."), "WAGES");
-  if (answer.empty()) return;
+  if (answer.empty()) return cancelled();
   descriptive.Set(63, 12, common::UpperCase(common::FieldText(common::TrimBlanks(answer), 12)));
 
   const std::string& date = run.payrollDate;
@@ -189,9 +182,9 @@ void ProduceEftFile(PayRun& run, forms::Engine& forms) {
   answer = Ask(forms, DefaultPrompt("Enter Date to be Processed as ddmmyy", "Click Cancel or Press Esc to exit."),
                ddmmyy);
   const std::string processDate = common::FieldText(answer, 6);
-  if (common::TrimBlanks(processDate).empty()) return;
+  if (common::TrimBlanks(processDate).empty()) return cancelled();
   descriptive.Set(75, 6, processDate);
-  dos.Put(eft, 1, descriptive.bytes);
+  bank += descriptive.bytes;
 
   const int employeeFile = files.Open(run.dataPath + std::string(common::kEmployeeFile.name),
                                       EmployeeRecord::kLength);
@@ -211,7 +204,7 @@ void ProduceEftFile(PayRun& run, forms::Engine& forms) {
 
     const std::string numberText = common::NumberText(static_cast<std::int16_t>(n));
     if (pay.netPay.Raw() / 100 > kLargestAmountCents) {
-      Refuse(dos, forms, files, eftPath,
+      Refuse(dos, forms, files, run.dataPath,
              "The net pay of Employee " + numberText + " (" + common::TrimBlanks(employee.firstName) + " " +
                  common::TrimBlanks(employee.surname) + ") is too large for the bank file.");
       return;
@@ -244,7 +237,7 @@ void ProduceEftFile(PayRun& run, forms::Engine& forms) {
     detail.Set(113, 8, "00000000");
 
     ++count;
-    dos.Put(eft, count + 1, detail.bytes);
+    bank += detail.bytes;
     netTotal += cents;
     if (amountText[0] != '-') {
       creditTotal += cents;
@@ -254,7 +247,7 @@ void ProduceEftFile(PayRun& run, forms::Engine& forms) {
   }
 
   if (WholeCents(netTotal) > kLargestAmountCents) {
-    Refuse(dos, forms, files, eftPath, "The net pays add up to more than the bank file can hold.");
+    Refuse(dos, forms, files, run.dataPath, "The net pays add up to more than the bank file can hold.");
     return;
   }
   EftRecord total;
@@ -265,8 +258,9 @@ void ProduceEftFile(PayRun& run, forms::Engine& forms) {
   total.Set(41, 10, FormatEftAmount(common::NumberText(debitTotal)));
   const std::string countText = common::TrimBlanks(common::NumberText(static_cast<std::int16_t>(count)));
   total.Set(75, 6, std::string(6 - countText.size(), '0') + countText);
-  dos.Put(eft, count + 2, total.bytes);
-  dos.Commit(eft);  // the bank file lasts before it is copied or handed to the bank
+  bank += total.bytes;
+  files.CloseAll();
+  ReplaceBankFile(dos, run.dataPath, bank);  // it lasts before it is copied or handed to the bank
 
   const std::string source = run.dataPath + "eftdata.dat";
   for (;;) {
@@ -283,23 +277,38 @@ void ProduceEftFile(PayRun& run, forms::Engine& forms) {
     const std::string drive = DriveOf(driveAnswer);
     files.CloseAll();
 
-    forms.screen.MousePointer = forms::kArrow;
-    const std::string fileName = common::UpperCase(
-        Ask(forms, "Enter desired File Name\r\r... OR ...\r\rClick OK or Press Enter to accept the default.",
-            bankCode + ".AB1"));
-    forms.screen.MousePointer = forms::kHourglass;
-    try {
-      CopyToDrive(dos, source, drive, fileName);
-      // The copy's own report, on the plain text screen under the questions.
-      forms.text.Print("        1 file(s) copied");
+    for (;;) {
       forms.screen.MousePointer = forms::kArrow;
-      return;
-    } catch (const dos::DosError&) {
-      // EftDriveError: the drive is asked for again.
-      forms.screen.MousePointer = forms::kArrow;
-      forms.MsgBox("There is a problem with drive " + drive.substr(0, 1) + ".",
-                   forms::kOkOnly | forms::kExclamation, kTitle);
+      const std::string fileName = common::UpperCase(
+          Ask(forms, "Enter desired File Name\r\r... OR ...\r\rClick OK or Press Enter to accept the default.",
+              bankCode + ".AB1"));
       forms.screen.MousePointer = forms::kHourglass;
+      try {
+        if (!fileName.empty() && !IsPlainFileName(fileName)) dos::Raise(dos::kBadFileName);
+        const std::string target = drive + (fileName.empty() ? std::string(kEftFileName) : fileName);
+        if (dos.Exists(target)) {
+          dos.FileLen(target);  // a directory of that name is no file to replace
+          // Each period's file takes the same name: the last one is replaced only when asked.
+          forms.screen.MousePointer = forms::kArrow;
+          const forms::Answer replace =
+              forms.MsgBox(target + " already exists." + "\r" + "Do you want to replace it?",
+                           forms::kYesNo | forms::kExclamation | forms::kDefaultButton2, kTitle);
+          if (replace != forms::Answer::Yes) continue;
+          forms.screen.MousePointer = forms::kHourglass;
+        }
+        CopyToDrive(dos, source, drive, fileName);
+        // The copy's own report, on the plain text screen under the questions.
+        forms.text.Print("        1 file(s) copied");
+        forms.screen.MousePointer = forms::kArrow;
+        return;
+      } catch (const dos::DosError&) {
+        // EftDriveError: the drive is asked for again.
+        forms.screen.MousePointer = forms::kArrow;
+        forms.MsgBox("There is a problem with drive " + drive.substr(0, 1) + ".",
+                     forms::kOkOnly | forms::kExclamation, kTitle);
+        forms.screen.MousePointer = forms::kHourglass;
+      }
+      break;  // back to the drive question
     }
   }
 }

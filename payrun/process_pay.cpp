@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/pay_period.h"
@@ -11,6 +17,7 @@
 #include "payrun/pay_run.h"
 #include "payrun/unprocess_pay.h"
 #include "platform/dos/dos.h"
+#include "platform/dos/file_set.h"
 #include "platform/forms/forms.h"
 
 namespace payrun {
@@ -78,7 +85,7 @@ class RunFiles {
 struct EmployeePay {
   EmployeeRecord employee;
   AccumRecord accum;
-  TotalsRecord employerMtd, employerYtd, employeeMtd, employeeYtd;
+  TotalsRecord employeeMtd, employeeYtd;
   PayRecord pay;
   AllowanceRecord allowance;
   TermPayRecord termPay;
@@ -89,8 +96,6 @@ EmployeePay ReadEmployeePay(dos::Dos& dos, const RunFiles& f, int n) {
   EmployeePay r;
   r.employee = EmployeeRecord::Decode(dos.Get(f.employee, n));
   r.accum = AccumRecord::Decode(dos.Get(f.accum, n));
-  r.employerMtd = TotalsRecord::Decode(dos.Get(f.employerMtd, 1));
-  r.employerYtd = TotalsRecord::Decode(dos.Get(f.employerYtd, 1));
   r.employeeMtd = TotalsRecord::Decode(dos.Get(f.employeeMtd, n));
   r.employeeYtd = TotalsRecord::Decode(dos.Get(f.employeeYtd, n));
   r.pay = PayRecord::Decode(dos.Get(f.pay, n));
@@ -205,13 +210,120 @@ bool HoursReachAward(const PayRecord& pay, const AwardRecord& award, Currency al
   return false;
 }
 
+// The new records of one processed employee.
+struct Posted {
+  int n = 0;
+  EmployeeRecord employee;
+  AccumRecord accum;
+  TotalsRecord employeeMtd, employeeYtd;
+  std::uint64_t printBefore = 0;  // PayPrint with the year's totals as they stood
+  std::uint64_t printAfter = 0;   // and as this run leaves them
+};
+
+// The whole of a file of the data directory as it stands.
+std::string WholeFile(dos::Dos& dos, const std::string& path) {
+  const std::uintmax_t length = dos.FileLen(path);
+  if (length == 0) return {};
+  if (length > static_cast<std::uintmax_t>(INT32_MAX)) dos::Raise(dos::kOverflow);
+  const int file = dos.Open(path, static_cast<int>(length));  // one record: the whole file
+  std::string bytes;
+  try {
+    bytes = dos.Get(file, 1);
+  } catch (...) {
+    dos.Close(file);
+    throw;
+  }
+  dos.Close(file);
+  return bytes;
+}
+
+// ---- the stamp of the pays processed ----
+// A text file beside the data files: a first line "processed pays", then one line
+// "n print dd/mm/yyyy" for each employee whose pay was processed since the pay screen was last
+// opened for entry (the print of the pay and termination records as processed with the year's
+// totals that processing left, and the payroll date of that run). Opening the pay screen for
+// entry removes it; so does Un-Process Pay. A year's total changed since (an undo, a restore,
+// the year aged) no longer matches it.
+
+constexpr std::string_view kStampHeading = "processed pays";
+
+std::uint64_t PayPrint(const PayRecord& pay, const TermPayRecord& term, const TotalsRecord& year) {
+  std::uint64_t h = 14695981039346656037ull;  // FNV-1a
+  for (const std::string& bytes : {pay.Encode(), term.Encode(), year.Encode()}) {
+    for (unsigned char c : bytes) {
+      h ^= c;
+      h *= 1099511628211ull;
+    }
+  }
+  return h;
+}
+
+struct StampedPay {
+  std::uint64_t print = 0;
+  std::string date;
+};
+using PayStamp = std::map<int, StampedPay>;
+
+// The stamp of the data directory; empty when there is none or it cannot be read whole.
+PayStamp ReadStamp(dos::Dos& dos, const std::string& dataPath) {
+  std::string text;
+  try {
+    const std::string path = dataPath + std::string(kPayStampFile);
+    if (!dos.Exists(path)) return {};
+    text = WholeFile(dos, path);
+  } catch (const dos::DosError&) {
+    return {};
+  }
+  std::istringstream in(text);
+  std::string line;
+  if (!std::getline(in, line) || line != kStampHeading) return {};
+  PayStamp stamp;
+  while (std::getline(in, line)) {
+    int n = 0;
+    unsigned long long print = 0;
+    char date[11] = {};
+    if (std::sscanf(line.c_str(), "%d %llx %10s", &n, &print, date) != 3) return {};
+    stamp[n] = {print, date};
+  }
+  return stamp;
+}
+
+// The stamp with this run's pays put in.
+std::string StampText(PayStamp stamp, const std::string& date, const std::vector<Posted>& posted) {
+  for (const Posted& p : posted) stamp[p.n] = {p.printAfter, date};
+  std::string text = std::string(kStampHeading) + "\n";
+  char line[64];
+  for (const auto& [n, pay] : stamp) {
+    std::snprintf(line, sizeof line, "%d %016llx %.10s\n", n, static_cast<unsigned long long>(pay.print),
+                  pay.date.c_str());
+    text += line;
+  }
+  return text;
+}
+
+// The date when one of the pays to be processed was processed so before (the latest such).
+std::optional<std::string> ProcessedBefore(const PayStamp& stamp, const std::vector<Posted>& posted) {
+  std::optional<std::string> found;
+  std::optional<long> latest;
+  for (const Posted& p : posted) {
+    auto it = stamp.find(p.n);
+    if (it == stamp.end() || it->second.print != p.printBefore) continue;
+    const std::optional<long> day = dos::DayNumber(it->second.date);
+    if (!found || (day && (!latest || *day > *latest))) {
+      found = it->second.date;
+      latest = day;
+    }
+  }
+  return found;
+}
+
 void Message(forms::Engine& forms, const std::string& text, int flags) {
   forms.screen.MousePointer = forms::kArrow;
   forms.MsgBox(text, flags, kTitle);
 }
 
-// The employee picked alone who cannot be processed is told why.
-void TellWhyNotProcessed(forms::Engine& forms, const EmployeePay& r, int n) {
+// The employee picked alone who cannot be processed is told why; true when told.
+bool TellWhyNotProcessed(forms::Engine& forms, const EmployeePay& r, int n) {
   forms.screen.MousePointer = forms::kArrow;
   std::string text;
   if (r.employee.status == "D") {
@@ -226,29 +338,215 @@ void TellWhyNotProcessed(forms::Engine& forms, const EmployeePay& r, int n) {
     forms.MsgBox(text, forms::kOkOnly | forms::kInformation, kTitle);
   }
   forms.screen.MousePointer = forms::kHourglass;
+  return !text.empty();
 }
 
 // True when an employee of the range is active with a pay to process: only then is the undo
 // set replaced. Neither the group nor the free-number mark is looked at.
-bool AnyPayToProcess(dos::Dos& dos, const std::string& dataPath, int first, int last) {
-  const int employeeFile = dos.Open(dataPath + std::string(common::kEmployeeFile.name),
-                                    common::EmployeeRecord::kLength);
-  const int payFile = dos.Open(dataPath + std::string(common::kPayFile.name), PayRecord::kLength);
-  bool found = false;
-  try {
-    for (int n = first; n <= last && !found; ++n) {
-      const EmployeeRecord employee = EmployeeRecord::Decode(dos.Get(employeeFile, n));
-      const PayRecord pay = PayRecord::Decode(dos.Get(payFile, n));
-      found = employee.status == "A" && pay.grossPay > Currency();
-    }
-  } catch (...) {
-    dos.Close(payFile);
-    dos.Close(employeeFile);
-    throw;
+bool AnyPayToProcess(const std::vector<EmployeePay>& read) {
+  for (const EmployeePay& r : read) {
+    if (r.employee.status == "A" && r.pay.grossPay > Currency()) return true;
   }
-  dos.Close(payFile);
-  dos.Close(employeeFile);
-  return found;
+  return false;
+}
+
+// What one processed pay adds to the totals.
+TotalsRecord Added(const EmployeePay& r, AwardRecord& award, Currency normalHours) {
+  const PayRecord& pay = r.pay;
+  TotalsRecord add;
+  add.normalHours = normalHours;
+  add.overtimeHours = Sum(pay.overtimeHoursAt);
+  add.sickHours = pay.sickHours;
+  add.absentHours = pay.absentHours;
+  add.publicHolidayHours = pay.publicHolidayHours + pay.alPublicHolidayHours;
+  add.annualLeaveHours = pay.annualLeaveHours;
+  add.allowancePay = pay.allowancePay;
+  add.normalPay = pay.normalPay;
+  add.sickPay = pay.sickPay;
+  add.rdoPay = pay.rdoPay;
+  add.overtimePay = pay.overtimePay;
+  add.preCalcPay = pay.preCalcPay;
+  add.holidayPay = pay.holidayPay + pay.holidayLoadingPay;
+  add.holidayLoadingPay = pay.holidayLoadingPay;
+  add.publicHolidayPay = pay.publicHolidayPay;
+  if (r.termPay.processedFlag == 1) {
+    const TermPayRecord& term = r.termPay;
+    add.lsTermPay = term.lslPayPre78 + term.lslPay78To93 + term.lslPayPost93;
+    add.alTermPay = term.alPayPre93 + term.alBonusPre93 + term.alPayPost93 + term.alBonusPost93;
+    add.eligibleTermPay = term.eligibleTermPay;
+  }
+  add.grossPay = pay.grossPay;
+  add.taxPayable = pay.taxPayable;
+  add.unionDues = pay.unionDues;
+  add.employeeSuper = pay.employeeSuper;
+  add.employerSuper = EmployerSuper(r, award);
+  add.otherDeductions = pay.otherDeductions;
+  add.netPay = pay.netPay;
+  add.awardOther = AwardOther(r, award);
+  return add;
+}
+
+// A pay passed over, and why.
+struct PassedOver {
+  int n = 0;
+  std::string name;
+  const char* reason = "";
+};
+
+// The whole run worked out before anything is written: an error on the way (an overflow of a
+// damaged total) then leaves every file as it was.
+struct WorkedOut {
+  bool anyPayToProcess = false;
+  std::vector<Posted> posted;
+  std::vector<PassedOver> passedOver;
+  TotalsRecord employerMtd, employerYtd;
+};
+
+WorkedOut WorkOut(PayRun& run, forms::Engine& forms, int first, int last, bool onePicked) {
+  dos::Dos& dos = run.sys.dos;
+  const screens::PaySelection& selection = run.selection;
+  WorkedOut w;
+  RunFiles files(dos, run.dataPath);
+  w.employerMtd = TotalsRecord::Decode(dos.Get(files.employerMtd, 1));
+  w.employerYtd = TotalsRecord::Decode(dos.Get(files.employerYtd, 1));
+  std::vector<EmployeePay> read;
+  for (int n = first; n <= last; ++n) read.push_back(ReadEmployeePay(dos, files, n));
+  w.anyPayToProcess = AnyPayToProcess(read);
+
+  for (int n = first; n <= last; ++n) {
+    EmployeePay& r = read[static_cast<std::size_t>(n - first)];
+    const bool told = onePicked && TellWhyNotProcessed(forms, r, n);
+
+    const PayRecord& pay = r.pay;
+    const Currency normalHours = Sum(pay.normalHoursAt);
+    const Currency allHours = normalHours + pay.sickHours + pay.absentHours + pay.publicHolidayHours +
+                              pay.annualLeaveHours + pay.alPublicHolidayHours;
+
+    const bool freeNumber = r.employee.firstName[0] == common::EmptyRecordMark;
+    if (freeNumber || !(pay.grossPay > Currency())) continue;
+    const char* reason = nullptr;
+    if (r.employee.status != "A") {
+      reason = "not active";
+    } else if (!selection.TakesFrequency(r.employee.payFrequency)) {
+      reason = "not this pay frequency";
+    } else if (!HoursReachAward(pay, r.award, allHours)) {
+      reason = "hours below the award's";
+    }
+    if (reason) {
+      if (!told) {
+        w.passedOver.push_back({n, common::TrimBlanks(r.employee.firstName) + " " + common::TrimBlanks(r.employee.surname),
+                                reason});
+      }
+      continue;
+    }
+
+    const std::uint64_t printBefore = PayPrint(r.pay, r.termPay, r.employeeYtd);
+    AwardRecord award = r.award;  // this employee's copy: the fortnightly doubling stays in it
+    const TotalsRecord add = Added(r, award, normalHours);
+    TotalsRecord addEmployer = add;
+    // The employer counts absent hours of full-time employees only.
+    if (r.employee.employmentType != "F") addEmployer.absentHours = Currency();
+    AddInto(r.employeeYtd, add);
+    AddInto(r.employeeMtd, add);
+    AddInto(w.employerYtd, addEmployer);
+    AddInto(w.employerMtd, addEmployer);
+
+    AccumRecord& accum = r.accum;
+    if (pay.annualLeaveHours > Currency()) accum.annualLeaveCredit -= pay.annualLeaveHours;
+    if (pay.sickHours > Currency()) accum.sickLeaveCredit -= pay.sickHours;
+    if (r.employee.payRdos == "Y") AccrueRdo(pay, award, normalHours, accum);
+    accum.hoursSinceUpdate += allHours;
+    accum.absentHoursSinceUpdate += pay.absentHours;
+    accum.normalPaySinceUpdate += pay.normalPay + pay.rdoPay;
+    AccrueLeave(normalHours, r.employee, accum, award);
+
+    r.employeeYtd.paysProcessed = PlusOne(r.employeeYtd.paysProcessed);
+    r.employeeMtd.paysProcessed = PlusOne(r.employeeMtd.paysProcessed);
+    w.posted.push_back({n, r.employee, accum, r.employeeMtd, r.employeeYtd, printBefore,
+                        PayPrint(r.pay, r.termPay, r.employeeYtd)});
+  }
+  if (!w.posted.empty()) {
+    // One pay run counted in the employer's totals, whatever the number of pays.
+    w.employerYtd.paysProcessed = PlusOne(w.employerYtd.paysProcessed);
+    w.employerMtd.paysProcessed = PlusOne(w.employerMtd.paysProcessed);
+  }
+  return w;
+}
+
+// The closing message: the count, then each pay passed over with its reason.
+std::string ClosingText(const WorkedOut& w) {
+  const int count = static_cast<int>(w.posted.size());
+  std::string text = count == 0 ? std::string("No pays were processed in this run.")
+                                : common::NumberText(static_cast<std::int16_t>(count)) +
+                                      "  Pays were processed in this run.";
+  if (w.passedOver.empty()) return text;
+  text += "\r\rNot processed:";
+  // A long list goes by reason, numbers only, so that it fits the box (a named line may take
+  // two of its rows).
+  constexpr std::size_t kNamedAtMost = 8;
+  if (w.passedOver.size() <= kNamedAtMost) {
+    for (const PassedOver& p : w.passedOver) {
+      text += "\rEmployee " + common::NumberText(static_cast<std::int16_t>(p.n)) + "  " + p.name + ": " + p.reason;
+    }
+    return text;
+  }
+  for (const char* reason : {"not active", "not this pay frequency", "hours below the award's"}) {
+    std::string numbers;
+    for (const PassedOver& p : w.passedOver) {
+      if (std::string_view(p.reason) != reason) continue;
+      numbers += (numbers.empty() ? "" : ",") + common::NumberText(static_cast<std::int16_t>(p.n));
+    }
+    if (!numbers.empty()) text += "\r" + std::string(reason) + ": Employees" + numbers;
+  }
+  return text;
+}
+
+// Each changed record file: its new contents, the file as it stands with the new records in.
+void WriteInSet(dos::Dos& dos, dos::FileSet& set, const std::string& dataPath, const common::DataFile& file,
+                const std::vector<std::pair<int, std::string>>& records) {
+  std::string bytes = WholeFile(dos, dataPath + std::string(file.name));
+  const std::size_t length = static_cast<std::size_t>(file.recordLength);
+  for (auto [n, record] : records) {
+    const std::size_t at = static_cast<std::size_t>(n - 1) * length;
+    if (bytes.size() < at + length) bytes.resize(at + length, '\0');
+    record.resize(length, '\0');
+    bytes.replace(at, length, record);
+  }
+  set.Write(file.name, bytes);
+}
+
+// Writes the run as one change: the undo set (when any pay of the range is active), the new
+// records and the stamp. The reason when the change could not be made ready; nothing was
+// changed then. An error of the commit itself is raised (the start-up finishes a change whose
+// commit point was passed).
+std::optional<std::string> Post(PayRun& run, const WorkedOut& w) {
+  dos::Dos& dos = run.sys.dos;
+  if (!w.anyPayToProcess) return std::nullopt;  // nothing to post either
+  std::optional<dos::FileSet> set;
+  try {
+    set.emplace(dos, run.dataPath, kTitle);
+    if (w.anyPayToProcess) StageProcessBackup(dos, *set, run.dataPath);
+    if (!w.posted.empty()) {
+      std::vector<std::pair<int, std::string>> employee, accum, ytd, mtd;
+      for (const Posted& p : w.posted) {
+        employee.emplace_back(p.n, p.employee.Encode());
+        accum.emplace_back(p.n, p.accum.Encode());
+        ytd.emplace_back(p.n, p.employeeYtd.Encode());
+        mtd.emplace_back(p.n, p.employeeMtd.Encode());
+      }
+      WriteInSet(dos, *set, run.dataPath, common::kEmployeeFile, employee);
+      WriteInSet(dos, *set, run.dataPath, common::kAccumFile, accum);
+      WriteInSet(dos, *set, run.dataPath, common::kEmployeeYtdFile, ytd);
+      WriteInSet(dos, *set, run.dataPath, common::kEmployeeMtdFile, mtd);
+      WriteInSet(dos, *set, run.dataPath, common::kEmployerYtdFile, {{1, w.employerYtd.Encode()}});
+      WriteInSet(dos, *set, run.dataPath, common::kEmployerMtdFile, {{1, w.employerMtd.Encode()}});
+      set->Write(kPayStampFile, StampText(ReadStamp(dos, run.dataPath), run.payrollDate, w.posted));
+    }
+  } catch (const dos::DosError& error) {
+    return std::string(error.what());
+  }
+  set->Commit();
+  return std::nullopt;
 }
 
 }  // namespace
@@ -286,114 +584,40 @@ void ProcessPay(PayRun& run, forms::Engine& forms) {
   const int last = std::min<int>(selection.lastEmployee, common::LastEmployeeNumber);
   const bool onePicked = selection.groupCode == screens::kGroupAll && selection.firstEmployee == selection.lastEmployee;
 
-  int count = 0;
   forms.screen.MousePointer = forms::kHourglass;
+  const WorkedOut w = WorkOut(run, forms, first, last, onePicked);
 
-  if (AnyPayToProcess(dos, run.dataPath, first, last)) {
-    const CopyOutcome backup = MakeProcessBackup(dos, run.dataPath);
-    if (!backup.ok) {
-      Message(forms,
-              "The data files in " + DataDriveOf(run.dataPath) + run.displayDirectory +
-                  " could not be saved for Un-Process Pay." + "\r" + backup.reason + "." + "\r" + "\r" +
-                  "No pays were processed and no file was changed.",
-              forms::kOkOnly | forms::kCritical);
-      return;
+  if (!w.posted.empty()) {
+    if (const std::optional<std::string> date = ProcessedBefore(ReadStamp(dos, run.dataPath), w.posted)) {
+      forms.screen.MousePointer = forms::kArrow;
+      const forms::Answer again =
+          forms.MsgBox("These pays were processed on " + *date + ". Process them again?",
+                       forms::kYesNo | forms::kQuestion | forms::kDefaultButton2, kTitle);
+      if (again != forms::Answer::Yes) return;
+      forms.screen.MousePointer = forms::kHourglass;
     }
   }
 
-  {
-    RunFiles files(dos, run.dataPath);
-    EmployeePay r;
-    bool read = false;
-    for (int n = first; n <= last; ++n) {
-      r = ReadEmployeePay(dos, files, n);
-      read = true;
-      if (onePicked) TellWhyNotProcessed(forms, r, n);
-
-      const PayRecord& pay = r.pay;
-      const Currency normalHours = Sum(pay.normalHoursAt);
-      const Currency allHours = normalHours + pay.sickHours + pay.absentHours + pay.publicHolidayHours +
-                                pay.annualLeaveHours + pay.alPublicHolidayHours;
-
-      const bool eligible = r.employee.status == "A" && r.employee.firstName[0] != common::EmptyRecordMark &&
-                            pay.grossPay > Currency() && selection.TakesFrequency(r.employee.payFrequency);
-      if (!eligible || !HoursReachAward(pay, r.award, allHours)) continue;
-
-      AwardRecord award = r.award;  // this employee's copy: the fortnightly doubling stays in it
-      TotalsRecord add;
-      add.normalHours = normalHours;
-      add.overtimeHours = Sum(pay.overtimeHoursAt);
-      add.sickHours = pay.sickHours;
-      add.absentHours = pay.absentHours;
-      add.publicHolidayHours = pay.publicHolidayHours + pay.alPublicHolidayHours;
-      add.annualLeaveHours = pay.annualLeaveHours;
-      add.allowancePay = pay.allowancePay;
-      add.normalPay = pay.normalPay;
-      add.sickPay = pay.sickPay;
-      add.rdoPay = pay.rdoPay;
-      add.overtimePay = pay.overtimePay;
-      add.preCalcPay = pay.preCalcPay;
-      add.holidayPay = pay.holidayPay + pay.holidayLoadingPay;
-      add.holidayLoadingPay = pay.holidayLoadingPay;
-      add.publicHolidayPay = pay.publicHolidayPay;
-      if (r.termPay.processedFlag == 1) {
-        const TermPayRecord& term = r.termPay;
-        add.lsTermPay = term.lslPayPre78 + term.lslPay78To93 + term.lslPayPost93;
-        add.alTermPay = term.alPayPre93 + term.alBonusPre93 + term.alPayPost93 + term.alBonusPost93;
-        add.eligibleTermPay = term.eligibleTermPay;
-      }
-      add.grossPay = pay.grossPay;
-      add.taxPayable = pay.taxPayable;
-      add.unionDues = pay.unionDues;
-      add.employeeSuper = pay.employeeSuper;
-      add.employerSuper = EmployerSuper(r, award);
-      add.otherDeductions = pay.otherDeductions;
-      add.netPay = pay.netPay;
-      add.awardOther = AwardOther(r, award);
-
-      TotalsRecord addEmployer = add;
-      // The employer counts absent hours of full-time employees only.
-      if (r.employee.employmentType != "F") addEmployer.absentHours = Currency();
-      AddInto(r.employeeYtd, add);
-      AddInto(r.employeeMtd, add);
-      AddInto(r.employerYtd, addEmployer);
-      AddInto(r.employerMtd, addEmployer);
-
-      AccumRecord& accum = r.accum;
-      if (pay.annualLeaveHours > Currency()) accum.annualLeaveCredit -= pay.annualLeaveHours;
-      if (pay.sickHours > Currency()) accum.sickLeaveCredit -= pay.sickHours;
-      if (r.employee.payRdos == "Y") AccrueRdo(pay, award, normalHours, accum);
-      accum.hoursSinceUpdate += allHours;
-      accum.absentHoursSinceUpdate += pay.absentHours;
-      accum.normalPaySinceUpdate += pay.normalPay + pay.rdoPay;
-      AccrueLeave(normalHours, r.employee, accum, award);
-
-      r.employeeYtd.paysProcessed = PlusOne(r.employeeYtd.paysProcessed);
-      r.employeeMtd.paysProcessed = PlusOne(r.employeeMtd.paysProcessed);
-
-      dos.Put(files.employee, n, r.employee.Encode());
-      dos.Put(files.employerYtd, 1, r.employerYtd.Encode());
-      dos.Put(files.employerMtd, 1, r.employerMtd.Encode());
-      dos.Put(files.accum, n, accum.Encode());
-      dos.Put(files.employeeYtd, n, r.employeeYtd.Encode());
-      dos.Put(files.employeeMtd, n, r.employeeMtd.Encode());
-      ++count;
-    }
-
-    forms.screen.MousePointer = forms::kArrow;
-    if (count > 0 && read) {
-      // One pay run counted in the employer's totals, whatever the number of pays.
-      r.employerYtd.paysProcessed = PlusOne(r.employerYtd.paysProcessed);
-      r.employerMtd.paysProcessed = PlusOne(r.employerMtd.paysProcessed);
-      dos.Put(files.employerYtd, 1, r.employerYtd.Encode());
-      dos.Put(files.employerMtd, 1, r.employerMtd.Encode());
-    }
+  const std::optional<std::string> failure = Post(run, w);
+  if (failure) {
+    Message(forms,
+            "The data files in " + DataDriveOf(run.dataPath) + run.displayDirectory +
+                " could not be saved for Un-Process Pay." + "\r" + *failure + "." + "\r" + "\r" +
+                "No pays were processed and no file was changed.",
+            forms::kOkOnly | forms::kCritical);
+    return;
   }
+  forms.screen.MousePointer = forms::kArrow;
+  forms.MsgBox(ClosingText(w), forms::kOkOnly | forms::kInformation, kTitle);
+}
 
-  const std::string closing =
-      count == 0 ? std::string("No pays were processed in this run.")
-                 : common::NumberText(static_cast<std::int16_t>(count)) + "  Pays were processed in this run.";
-  forms.MsgBox(closing, forms::kOkOnly | forms::kInformation, kTitle);
+void ForgetProcessedPays(dos::Dos& dos, std::string_view dataPath) {
+  try {
+    const std::string path = std::string(dataPath) + std::string(kPayStampFile);
+    if (dos.Exists(path)) dos.Kill(path);
+  } catch (const dos::DosError&) {
+    // A stamp left behind only makes the next Process Pay ask once more.
+  }
 }
 
 }  // namespace payrun

@@ -1,13 +1,16 @@
 #pragma once
-// Un-Process Pay (command code 8), and the undo set that processing makes before it changes
-// anything: every data file of the data directory (the files without an extension) copied to
+// Un-Process Pay (command code 8), and the undo set that processing makes with its change:
+// every data file of the data directory (the files without an extension) copied to
 // the same name with the extension ".sav". A set is valid when record 1 of paypdata.sav begins
 // with the key "01".
 
 #include <string>
 #include <string_view>
 
-namespace dos { class Dos; }
+namespace dos {
+class Dos;
+class FileSet;
+}  // namespace dos
 namespace forms { class Engine; }
 
 namespace payrun {
@@ -17,18 +20,17 @@ class PayRun;
 // The outcome of copying a whole set of files: ok, or the reason of the first failure.
 struct CopyOutcome {
   bool ok = true;
-  std::string reason;  // the DOS error's text (or what was short) when !ok
+  std::string reason;  // the DOS error's text when !ok
 };
 
-// ProcessBackup: copies every file without an extension in dataPath to <name>.sav. Each file is
-// copied to a temporary name first; only when every copy is complete are they renamed into
-// place (paypdata.sav, the set's mark of validity, last). When a copy fails, the temporary files
-// are removed and the previous set is left as it was; a failure while renaming leaves a set
-// without paypdata.sav, which no longer counts as valid.
-CopyOutcome MakeProcessBackup(dos::Dos& dos, std::string_view dataPath);
+// ProcessBackup: every file without an extension in dataPath copied to <name>.sav, as part of
+// the set (which processing commits with its new records).
+void StageProcessBackup(dos::Dos& dos, dos::FileSet& set, std::string_view dataPath);
 
-// Copies every <name>.sav of dataPath back over <name> (through temporary names, as above) and
-// deletes the .sav files only when every file was copied back. On failure the set is kept.
+// Copies every <name>.sav of dataPath back over <name> and removes the .sav files and the
+// stamp of the pays processed, as one change. When the change cannot be made ready, nothing
+// is changed and the reason is given; an error of the commit itself is raised (the start-up
+// finishes a change whose commit point was passed).
 CopyOutcome RestoreProcessBackup(dos::Dos& dos, std::string_view dataPath);
 
 // The data drive as messages show it ("C:"), taken from the front of the DataPath.

@@ -1,11 +1,12 @@
 // DORVI32_2: the month-end and year-end ageing and their undoing.
 //
 // Every run first checks what it needs (the data directory writable, every record it reads
-// readable) and writes the new totals files complete under temporary names; only then are the
-// aged files deleted, the live files renamed and the new files given their names. A failure
-// before that point changes no file.
-#include <array>
+// readable) and stages the files it changes as one file set: the new totals, the aged copies
+// and the removals. Only its commit changes the data directory, wholly; a failure before it
+// changes no file, and a run interrupted after it is finished at the next start.
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/control.h"
@@ -13,6 +14,7 @@
 #include "common/text.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_error.h"
+#include "platform/dos/file_set.h"
 #include "platform/forms/forms.h"
 #include "shell/shell.h"
 
@@ -21,8 +23,6 @@ namespace shell {
 namespace {
 
 constexpr int kTotalsLength = common::TotalsRecord::kLength;
-// The new totals files wait under these names until the renames run.
-constexpr const char* kPendingExtension = ".$ag";
 
 constexpr const char* kAgeMonthTitle = "Age End of Month";
 constexpr const char* kAgeYearTitle = "Age End of Year";
@@ -47,7 +47,7 @@ constexpr AgedSet kYear{.employee = common::kEmployeeYtdFile,
 
 std::string DataPath(const Shell& shell) { return shell.dataDrive + shell.dataDirectory; }
 std::string PathOf(const Shell& shell, const common::DataFile& file) { return DataPath(shell) + std::string(file.name); }
-std::string PendingOf(const Shell& shell, const common::DataFile& file) { return PathOf(shell, file) + kPendingExtension; }
+std::string NameOf(const common::DataFile& file) { return std::string(file.name); }
 
 // The data location as the ageing questions show it.
 std::string AgeingPathText(const Shell& shell) {
@@ -59,60 +59,56 @@ std::string AgeingPathText(const Shell& shell) {
   return shell.dataDrive + directory;
 }
 
-// Opening and closing makes a missing file, empty.
-void Touch(dos::Dos& dos, const std::string& path) {
-  dos.Close(dos.Open(path, kTotalsLength));
-}
-
-// One level's deletes and renames, in this order: the old aged copies go, then the live files
-// become the aged copies.
-void AgeLiveFiles(Shell& shell, const AgedSet& set) {
-  dos::Dos& dos = shell.sys.dos;
-  for (const auto& file : {set.employerOld, set.employeeOld, set.employer, set.employee}) Touch(dos, PathOf(shell, file));
-  dos.Kill(PathOf(shell, set.employerOld));
-  dos.Kill(PathOf(shell, set.employeeOld));
-  dos.Name(PathOf(shell, set.employer), PathOf(shell, set.employerOld));
-  dos.Name(PathOf(shell, set.employee), PathOf(shell, set.employeeOld));
-}
-
-// The aged copies become the live files again.
-void UnAgeFiles(Shell& shell, const AgedSet& set) {
-  dos::Dos& dos = shell.sys.dos;
-  for (const auto& file : {set.employerOld, set.employeeOld, set.employer, set.employee}) Touch(dos, PathOf(shell, file));
-  dos.Kill(PathOf(shell, set.employer));
-  dos.Kill(PathOf(shell, set.employee));
-  dos.Name(PathOf(shell, set.employerOld), PathOf(shell, set.employer));
-  dos.Name(PathOf(shell, set.employeeOld), PathOf(shell, set.employee));
-}
-
-// The new employee totals file of 99 keyed empty records, written under its pending name.
-void WriteNewEmployeeTotals(Shell& shell, const common::DataFile& file) {
-  dos::Dos& dos = shell.sys.dos;
-  const std::string pending = PendingOf(shell, file);
-  if (dos.Exists(pending)) dos.Kill(pending);
-  const int f = dos.Open(pending, kTotalsLength);
-  for (int n = 1; n <= common::LastEmployeeNumber; ++n) dos.Put(f, n, common::TotalsRecord::Initial(n).Encode());
+// The whole bytes of a totals file as it is now; a missing file is made, empty, as opening
+// makes it.
+std::string TotalsBytes(dos::Dos& dos, const std::string& path) {
+  const int f = dos.Open(path, kTotalsLength);
+  const std::uintmax_t size = dos.File(f).Size();
+  std::string bytes;
+  for (long n = 1; bytes.size() < size; ++n) bytes += dos.Get(f, n);
   dos.Close(f);
+  bytes.resize(static_cast<std::size_t>(size));
+  return bytes;
 }
 
-// Gives a pending file its live name, over whatever held that name.
-void TakeName(Shell& shell, const common::DataFile& file) {
-  dos::Dos& dos = shell.sys.dos;
-  const std::string live = PathOf(shell, file);
-  if (dos.Exists(live)) dos.Kill(live);
-  dos.Name(PendingOf(shell, file), live);
+// Record n of a file's bytes replaced (the file made longer, with zero bytes, as a write past
+// its end makes it).
+void PutRecord(std::string& bytes, long n, const std::string& record) {
+  const std::size_t at = static_cast<std::size_t>(n - 1) * kTotalsLength;
+  if (bytes.size() < at + kTotalsLength) bytes.resize(at + kTotalsLength, '\0');
+  bytes.replace(at, kTotalsLength, record);
 }
 
-void RemovePending(Shell& shell) {
+// The live files become the aged copies (those before them go).
+void StageAgeing(Shell& shell, dos::FileSet& set, const AgedSet& level) {
   dos::Dos& dos = shell.sys.dos;
-  dos.CloseAll();
-  for (const auto& file : {common::kEmployeeMtdFile, common::kEmployeeYtdFile, common::kEmployerYtdFile}) {
-    try {
-      if (dos.Exists(PendingOf(shell, file))) dos.Kill(PendingOf(shell, file));
-    } catch (const dos::DosError&) {
-      // What cannot be removed now is removed by the next run.
+  for (const auto& [live, old] : {std::pair{level.employer, level.employerOld}, std::pair{level.employee, level.employeeOld}}) {
+    if (dos.Exists(PathOf(shell, live))) {
+      set.Copy(PathOf(shell, live), NameOf(old));
+    } else {
+      set.Write(NameOf(old), "");
     }
   }
+}
+
+// The aged copies become the live files again and go.
+void StageUnAgeing(Shell& shell, dos::FileSet& set, const AgedSet& level) {
+  dos::Dos& dos = shell.sys.dos;
+  for (const auto& [live, old] : {std::pair{level.employer, level.employerOld}, std::pair{level.employee, level.employeeOld}}) {
+    if (dos.Exists(PathOf(shell, old))) {
+      set.Copy(PathOf(shell, old), NameOf(live));
+      set.Remove(NameOf(old));
+    } else {
+      set.Write(NameOf(live), "");
+    }
+  }
+}
+
+// A new employee totals file: 99 keyed empty records.
+std::string NewEmployeeTotals() {
+  std::string bytes;
+  for (int n = 1; n <= common::LastEmployeeNumber; ++n) bytes += common::TotalsRecord::Initial(n).Encode();
+  return bytes;
 }
 
 // "Y" after upper-casing goes on; anything else (Cancel included) stops.
@@ -131,31 +127,32 @@ std::string UnAgeingPrompt() {
 }
 
 void ShowAgeingError(Shell& shell, const dos::DosError& error, const char* title) {
-  RemovePending(shell);
+  shell.sys.dos.CloseAll();
   shell.sys.forms.screen.MousePointer = forms::kArrow;
   ShowErrorNumber(shell, error.Number(), title, false);
 }
 
-// The month-end without its question and without the hand-over to the reports.
-void AgeMonthFiles(Shell& shell) {
+// The month-end's files staged: the month's totals aged, new empty ones, and the year's totals
+// with the super taken back. The year's new totals are returned, for the year-end to age.
+struct YearTotals {
+  std::string employee;
+  std::string employer;
+};
+YearTotals StageMonth(Shell& shell, dos::FileSet& set) {
   dos::Dos& dos = shell.sys.dos;
-  WriteTest(shell, DataPath(shell));
-
-  // Everything the take-back reads, read before anything changes.
+  // Everything the take-back reads, read before anything is staged.
   const int eemtd = dos.Open(PathOf(shell, common::kEmployeeMtdFile), kTotalsLength);
   const int eefile = dos.Open(PathOf(shell, common::kEmployeeFile), common::EmployeeRecord::kLength);
   const int awards = dos.Open(PathOf(shell, common::kAwardFile), common::AwardRecord::kLength);
-  // The year-to-date files are rewritten whole under their pending names: copies of the live
-  // files (made empty where missing) that the take-back then writes into.
-  for (const auto& file : {common::kEmployerYtdFile, common::kEmployeeYtdFile}) {
-    const std::string pending = PendingOf(shell, file);
-    if (dos.Exists(pending)) dos.Kill(pending);
-    Touch(dos, PathOf(shell, file));
-    dos.Copy(PathOf(shell, file), pending);
-  }
-  const int coytd = dos.Open(PendingOf(shell, common::kEmployerYtdFile), kTotalsLength);
-  const int eeytd = dos.Open(PendingOf(shell, common::kEmployeeYtdFile), kTotalsLength);
-  common::TotalsRecord employer = common::TotalsRecord::Decode(dos.Get(coytd, 1));
+  YearTotals year{TotalsBytes(dos, PathOf(shell, common::kEmployeeYtdFile)),
+                  TotalsBytes(dos, PathOf(shell, common::kEmployerYtdFile))};
+  auto recordOf = [](const std::string& bytes, long n) {
+    const std::size_t at = static_cast<std::size_t>(n - 1) * kTotalsLength;
+    std::string record = at < bytes.size() ? bytes.substr(at, kTotalsLength) : std::string();
+    record.resize(kTotalsLength, '\0');
+    return record;
+  };
+  common::TotalsRecord employer = common::TotalsRecord::Decode(recordOf(year.employer, 1));
   for (int n = 1; n <= common::LastEmployeeNumber; ++n) {
     const auto employee = common::EmployeeRecord::Decode(dos.Get(eefile, n));
     const auto month = common::TotalsRecord::Decode(dos.Get(eemtd, n));
@@ -163,33 +160,41 @@ void AgeMonthFiles(Shell& shell) {
     if (employee.awardNumber <= 0) continue;
     const auto award = common::AwardRecord::Decode(dos.Get(awards, employee.awardNumber));
     if (month.grossPay < award.superMinimum) {
-      auto year = common::TotalsRecord::Decode(dos.Get(eeytd, n));
-      year.employerSuper = year.employerSuper - month.employerSuper;
+      auto totals = common::TotalsRecord::Decode(recordOf(year.employee, n));
+      totals.employerSuper = totals.employerSuper - month.employerSuper;
       employer.employerSuper = employer.employerSuper - month.employerSuper;
-      dos.Put(coytd, 1, employer.Encode());
-      dos.Put(eeytd, n, year.Encode());
+      PutRecord(year.employer, 1, employer.Encode());
+      PutRecord(year.employee, n, totals.Encode());
     }
   }
   dos.CloseAll();
-  WriteNewEmployeeTotals(shell, common::kEmployeeMtdFile);
-
-  // Nothing has changed so far; now the files take their new names.
-  AgeLiveFiles(shell, kMonth);
-  TakeName(shell, common::kEmployeeMtdFile);
-  Touch(dos, PathOf(shell, common::kEmployerMtdFile));
-  TakeName(shell, common::kEmployerYtdFile);
-  TakeName(shell, common::kEmployeeYtdFile);
-  dos.CloseAll();
+  StageAgeing(shell, set, kMonth);
+  set.Write(NameOf(common::kEmployeeMtdFile), NewEmployeeTotals());
+  set.Write(NameOf(common::kEmployerMtdFile), "");
+  return year;
 }
 
-void AgeYearFiles(Shell& shell) {
-  dos::Dos& dos = shell.sys.dos;
+// The month-end without its question and without the hand-over to the reports.
+void AgeMonthFiles(Shell& shell) {
   WriteTest(shell, DataPath(shell));
-  WriteNewEmployeeTotals(shell, common::kEmployeeYtdFile);
-  AgeLiveFiles(shell, kYear);
-  Touch(dos, PathOf(shell, common::kEmployerYtdFile));
-  TakeName(shell, common::kEmployeeYtdFile);
-  dos.CloseAll();
+  dos::FileSet set(shell.sys.dos, DataPath(shell), kAgeMonthTitle);
+  const YearTotals year = StageMonth(shell, set);
+  set.Write(NameOf(common::kEmployerYtdFile), year.employer);
+  set.Write(NameOf(common::kEmployeeYtdFile), year.employee);
+  set.Commit();
+}
+
+// The month-end and the year-end as one set: the year's totals with the month's take-back
+// become the aged year, new ones start it.
+void AgeYearFiles(Shell& shell) {
+  WriteTest(shell, DataPath(shell));
+  dos::FileSet set(shell.sys.dos, DataPath(shell), kAgeYearTitle);
+  const YearTotals year = StageMonth(shell, set);
+  set.Write(NameOf(common::kEmployerYtdOldFile), year.employer);
+  set.Write(NameOf(common::kEmployeeYtdOldFile), year.employee);
+  set.Write(NameOf(common::kEmployeeYtdFile), NewEmployeeTotals());
+  set.Write(NameOf(common::kEmployerYtdFile), "");
+  set.Commit();
 }
 
 void HandToReports(Shell& shell, const char* title) {
@@ -226,7 +231,9 @@ bool UnAgeMonthFiles(Shell& shell, bool ask) {
   }
   forms.screen.MousePointer = forms::kHourglass;
   WriteTest(shell, DataPath(shell));
-  UnAgeFiles(shell, kMonth);
+  dos::FileSet set(shell.sys.dos, DataPath(shell), kUnAgeMonthTitle);
+  StageUnAgeing(shell, set, kMonth);
+  set.Commit();
   if (ask) forms.screen.MousePointer = forms::kArrow;
   return true;
 }
@@ -267,7 +274,6 @@ void AgeYear(Shell& shell) {
     return;
   }
   try {
-    AgeMonth(shell, -1);
     AgeYearFiles(shell);
   } catch (const dos::DosError& error) {
     ShowAgeingError(shell, error, kAgeYearTitle);
@@ -296,9 +302,15 @@ void UnAgeYear(Shell& shell) {
       return;
     }
     forms.screen.MousePointer = forms::kHourglass;
-    UnAgeMonth(shell, -1);
+    // The month and the year come back as one set; a month without valid aged copies is said
+    // and the year comes back all the same.
+    const bool month = AgedSetValid(shell, kMonth, kUnAgeMonthTitle);
+    forms.screen.MousePointer = forms::kHourglass;
     WriteTest(shell, DataPath(shell));
-    UnAgeFiles(shell, kYear);
+    dos::FileSet set(shell.sys.dos, DataPath(shell), kUnAgeYearTitle);
+    if (month) StageUnAgeing(shell, set, kMonth);
+    StageUnAgeing(shell, set, kYear);
+    set.Commit();
     forms.screen.MousePointer = forms::kArrow;
   } catch (const dos::DosError& error) {
     ShowAgeingError(shell, error, kUnAgeYearTitle);

@@ -1,5 +1,4 @@
 // DORVI32_2: backup and restore of the data files, and the data drive and directory.
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -10,6 +9,7 @@
 #include "common/text.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_error.h"
+#include "platform/dos/file_set.h"
 #include "platform/forms/forms.h"
 #include "shell/mainmnu.h"
 #include "shell/shell.h"
@@ -66,39 +66,33 @@ bool AskAnotherDisk(Shell& shell, std::string& drive, const char* title) {
 }
 
 // Copies every data file ("*.", regular files without an extension) of one directory into
-// another under the same names. Each copy lands under a name with an extension first; only when
-// every file has copied do they take their names, eefile last, so that a failed copy leaves the
-// target as it was and never a mixed set.
-void CopyDataFiles(Shell& shell, const std::string& from, const std::string& to) {
+// another under the same names, as one file set: the target holds wholly the files it held or
+// wholly the copies, whatever fails or stops on the way.
+void CopyDataFiles(Shell& shell, const std::string& from, const std::string& to, const char* title) {
   dos::Dos& dos = shell.sys.dos;
   std::error_code ec;
   if (std::filesystem::equivalent(dos.HostPath(from), dos.HostPath(to), ec)) dos::Raise(dos::kPathFileAccessError);
-  constexpr const char* kPending = ".dv$";
-  for (const std::string& left : dos.ListFiles(to, std::string("*") + kPending)) dos.Kill(to + left);
-  std::vector<std::string> names = dos.ListFiles(from, "*.");
-  std::stable_partition(names.begin(), names.end(),
-                        [](const std::string& n) { return common::UpperCase(n) != "EEFILE"; });
+  const std::vector<std::string> names = dos.ListFiles(from, "*.");
   // A target name that the set cannot take (a directory of that name) fails before anything
   // is copied.
   for (const std::string& name : names) {
     if (std::filesystem::is_directory(dos.HostPath(to + name), ec)) dos::Raise(dos::kPathFileAccessError);
   }
-  try {
-    for (const std::string& name : names) dos.Copy(from + name, to + name + kPending);
-  } catch (const dos::DosError&) {
-    for (const std::string& name : names) {
-      try {
-        if (dos.Exists(to + name + kPending)) dos.Kill(to + name + kPending);
-      } catch (const dos::DosError&) {
-        // Left for the next copy into this directory to remove.
-      }
+  dos::FileSet set(dos, to, title);
+  for (const std::string& name : names) set.Copy(from + name, name);
+  set.Commit();
+}
+
+// The data files that Initialize Files makes and that a backup set lacks, by name.
+std::vector<std::string> MissingDataFiles(Shell& shell, const std::string& place) {
+  std::vector<std::string> missing;
+  for (const common::DataFile& file : common::kDataFiles) {
+    const std::string path = place + std::string(file.name);
+    if (!shell.sys.dos.Exists(path) || std::filesystem::is_directory(shell.sys.dos.HostPath(path))) {
+      missing.emplace_back(file.name);
     }
-    throw;
   }
-  for (const std::string& name : names) {
-    if (dos.Exists(to + name)) dos.Kill(to + name);
-    dos.Name(to + name + kPending, to + name);
-  }
+  return missing;
 }
 
 void ShowMainWindowLocation(Shell& shell) {
@@ -160,7 +154,7 @@ void BackupData(Shell& shell) {
       }
       const int kept = forms.screen.MousePointer;
       forms.screen.MousePointer = forms::kHourglass;
-      CopyDataFiles(shell, shell.dataDrive + shell.dataDirectory, drive + directory);
+      CopyDataFiles(shell, shell.dataDrive + shell.dataDirectory, drive + directory, kBackupTitle);
       forms.screen.MousePointer = kept;
       forms.MsgBox("Data files were successfully backed up.", forms::kOkOnly + forms::kInformation, "Backup Data Files");
       return;
@@ -220,9 +214,20 @@ void RestoreData(Shell& shell) {
                      kRestoreTitle);
         return;
       }
+      // A set that lacks a data file would leave the current one beside the restored ones.
+      const std::vector<std::string> missing = MissingDataFiles(shell, place);
+      if (!missing.empty()) {
+        std::string names;
+        for (const std::string& name : missing) names += (names.empty() ? "" : ", ") + name;
+        const std::string shown = directory.size() > 1 ? WithoutLast(directory) : directory;
+        forms.MsgBox("The Backup Files in " + drive + shown + " are not complete. Missing: " + names + "\r\r" +
+                         "No file was restored.",
+                     forms::kOkOnly + forms::kExclamation, kRestoreTitle);
+        return;
+      }
       const int kept = forms.screen.MousePointer;
       forms.screen.MousePointer = forms::kHourglass;
-      CopyDataFiles(shell, place, shell.dataDrive + shell.dataDirectory);
+      CopyDataFiles(shell, place, shell.dataDrive + shell.dataDirectory, kRestoreTitle);
       forms.screen.MousePointer = kept;
       forms.MsgBox("Data files were successfully restored.", forms::kOkOnly + forms::kInformation, "Restore Data Files");
       return;

@@ -35,12 +35,7 @@ void NotAvailable(Shell& shell, std::string_view commandTitle) {
   screens::ShowNotAvailable(shell.sys.forms, commandTitle);
 }
 
-void WriteTest(Shell& shell, std::string_view place) {
-  dos::Dos& dos = shell.sys.dos;
-  const std::string path = std::string(place) + "testfile.tmp";
-  dos.Close(dos.Open(path, 238));
-  dos.Kill(path);
-}
+void WriteTest(Shell& shell, std::string_view place) { shell.sys.dos.WriteTest(place); }
 
 void ShowErrorNumber(Shell& shell, int number, std::string_view title, bool withExitLine) {
   std::string text = "An error number " + common::TrimBlanks(common::NumberText(static_cast<std::int32_t>(number))) +

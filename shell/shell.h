@@ -67,9 +67,9 @@ void StartProgram(Shell& shell, std::string_view executable, bool closeFiles, st
 // The utilities of the main program whose screens are not in this version yet.
 void NotAvailable(Shell& shell, std::string_view commandTitle);
 
-// The write test of a place ("A:", "B:\BACKUP\", DataPath): the file "testfile.tmp" opened
-// there (which creates it), closed and deleted. A missing drive, directory or write right
-// raises the open's error.
+// The write test of a place ("A:", "B:\BACKUP\", DataPath): a file of the layer's own made
+// there and removed again (dos::Dos::WriteTest). A missing drive, directory or write right
+// raises its error.
 void WriteTest(Shell& shell, std::string_view place);
 // "An error number " + n + " has occurred." (with the line "Click OK or Press Enter or Esc to
 // exit." below when withExitLine), OK, stop icon; the mouse pointer the arrow.

@@ -45,71 +45,8 @@ std::vector<std::string> MatchingFiles(const fs::path& dir, std::string_view pat
 }
 
 // After a name in the directory of `file` changed: the directory synced, so the change lasts.
-void SyncDirectoryOf(const Dos::Options& options, const fs::path& file) {
-  const fs::path dir = file.parent_path();
-  if (!detail::SyncDirectory(dir)) RaiseErrno(errno);
-  if (options.onSync) options.onSync(dir);
-}
-
-// Copies one file whole: into a hidden temporary of the target's directory first, made
-// durable (fsync) and only then renamed over the target, then the directory synced, so that
-// neither a failed copy nor a power loss leaves half a file under the target's name.
-void CopyFile(const Dos::Options& options, const fs::path& from, const fs::path& to) {
-  int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) RaiseErrno(errno);
-  struct stat st{};
-  if (::fstat(in, &st) != 0) {
-    int err = errno;
-    ::close(in);
-    RaiseErrno(err);
-  }
-  std::string tmpl = (to.parent_path() / (std::string(detail::kCopyTemporaryPrefix) + "XXXXXX")).string();
-  int out = ::mkostemp(tmpl.data(), O_CLOEXEC);
-  if (out < 0) {
-    int err = errno;
-    ::close(in);
-    RaiseErrno(err);
-  }
-  auto fail = [&](int err) {
-    ::close(in);
-    ::close(out);
-    ::unlink(tmpl.c_str());
-    RaiseErrno(err);
-  };
-  char buf[65536];
-  for (;;) {
-    ssize_t got = ::read(in, buf, sizeof buf);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      fail(errno);
-    }
-    if (got == 0) break;
-    ssize_t done = 0;
-    while (done < got) {
-      ssize_t put = ::write(out, buf + done, static_cast<std::size_t>(got - done));
-      if (put < 0) {
-        if (errno == EINTR) continue;
-        fail(errno);
-      }
-      done += put;
-    }
-  }
-  if (::fchmod(out, st.st_mode & 0777) != 0) fail(errno);
-  if (::fsync(out) != 0) fail(errno);
-  if (options.onSync) options.onSync(tmpl);
-  if (::close(out) != 0) {
-    int err = errno;
-    ::close(in);
-    ::unlink(tmpl.c_str());
-    RaiseErrno(err);
-  }
-  ::close(in);
-  if (::rename(tmpl.c_str(), to.c_str()) != 0) {
-    int err = errno;
-    ::unlink(tmpl.c_str());
-    RaiseErrno(err);
-  }
-  SyncDirectoryOf(options, to);
+void SyncDirectoryOf(Host& host, const fs::path& file) {
+  if (host.SyncDirectory(file.parent_path()) != 0) RaiseErrno(errno);
 }
 
 std::string TwoDigits(int v) {
@@ -194,7 +131,7 @@ std::optional<long> DayNumber(std::string_view ddmmyyyy) {
 
 // ---------------- the layer ----------------
 
-Dos::Dos(Options options) : options_(std::move(options)) {}
+Dos::Dos(Options options) : options_(std::move(options)), host_(options_.host ? options_.host : &RealHost()) {}
 
 Dos::~Dos() { CloseAll(); }
 
@@ -211,7 +148,7 @@ void Dos::Open(int fileNumber, std::string_view dosPath, int recordLength) {
   if (detail::HasWildcards(dosPath)) Raise(kBadFileName);  // no file can take such a name
   // A directory of that name fails the open itself (EISDIR: error 75).
   fs::path host = HostPath(dosPath, true);
-  files_[fileNumber] = std::make_unique<RecordFile>(host, recordLength);
+  files_[fileNumber] = std::make_unique<RecordFile>(host, recordLength, *host_);
 }
 
 int Dos::Open(std::string_view dosPath, int recordLength) {
@@ -237,8 +174,7 @@ void Dos::Close(int fileNumber) { files_.erase(fileNumber); }
 void Dos::Commit(int fileNumber) {
   RecordFile& file = File(fileNumber);
   if (!file.Sync()) RaiseErrno(errno);
-  if (options_.onSync) options_.onSync(file.HostPath());
-  SyncDirectoryOf(options_, file.HostPath());
+  SyncDirectoryOf(*host_, file.HostPath());
 }
 
 void Dos::CloseAll() { files_.clear(); }
@@ -265,13 +201,13 @@ void Dos::Kill(std::string_view dosPathOrPattern) {
     std::vector<std::string> names = MatchingFiles(dir, split.name);
     if (names.empty()) Raise(kFileNotFound);
     for (const std::string& name : names) {
-      if (::unlink((dir / name).c_str()) != 0) RaiseErrno(errno);
+      if (host_->Unlink(dir / name) != 0) RaiseErrno(errno);
     }
     return;
   }
   fs::path host = HostPath(dosPathOrPattern, true);
   if (!detail::PathExists(host) || detail::IsDirectory(host)) Raise(kFileNotFound);
-  if (::unlink(host.c_str()) != 0) RaiseErrno(errno);
+  if (host_->Unlink(host) != 0) RaiseErrno(errno);
 }
 
 void Dos::Name(std::string_view from, std::string_view to) {
@@ -281,9 +217,9 @@ void Dos::Name(std::string_view from, std::string_view to) {
   if (!detail::PathExists(source)) Raise(kFileNotFound);
   fs::path target = HostPath(to, true);
   if (detail::PathExists(target)) Raise(kFileAlreadyExists);
-  if (::rename(source.c_str(), target.c_str()) != 0) RaiseErrno(errno);
-  SyncDirectoryOf(options_, target);
-  if (source.parent_path() != target.parent_path()) SyncDirectoryOf(options_, source);
+  if (host_->Rename(source, target) != 0) RaiseErrno(errno);
+  SyncDirectoryOf(*host_, target);
+  if (source.parent_path() != target.parent_path()) SyncDirectoryOf(*host_, source);
 }
 
 std::uintmax_t Dos::FileLen(std::string_view dosPath) const {
@@ -303,10 +239,20 @@ void Dos::MkDir(std::string_view dosPath) {
   if (detail::HasWildcards(dosPath)) Raise(kBadFileName);
   fs::path host = HostPath(dosPath, true);
   if (detail::PathExists(host)) Raise(kPathFileAccessError);
-  if (::mkdir(host.c_str(), 0777) != 0) {
+  if (host_->MkDir(host, 0777) != 0) {
     if (errno == EEXIST) Raise(kPathFileAccessError);
     RaiseErrno(errno);
   }
+}
+
+void Dos::WriteTest(std::string_view dosDirectory) {
+  const fs::path dir = HostPath(std::string(dosDirectory) + "probe", true).parent_path();
+  if (!detail::IsDirectory(dir)) Raise(kPathNotFound);
+  std::string probe = (dir / (std::string(detail::kProbePrefix) + "XXXXXX")).string();
+  const int fd = host_->MakeTemporary(probe);
+  if (fd < 0) RaiseErrno(errno);
+  host_->Close(fd);
+  if (host_->Unlink(probe) != 0 && host_->Unlink(probe) != 0) RaiseErrno(errno);
 }
 
 std::vector<std::string> Dos::ListFiles(std::string_view dosDirectory, std::string_view pattern) const {
@@ -369,8 +315,16 @@ int Dos::Copy(std::string_view fromPathOrPattern, std::string_view to) {
     steps.emplace_back(source, target);
   }
   // What an interrupted copy left in the directory goes first.
-  detail::RemoveCopyTemporaries(targetDir);
-  for (const auto& [source, target] : steps) CopyFile(options_, source, target);
+  detail::RemoveCopyTemporaries(*host_, targetDir);
+  for (const auto& [source, target] : steps) {
+    const fs::path temporary = detail::CopyToTemporary(*host_, source, target.parent_path(), detail::kCopyTemporaryPrefix);
+    if (host_->Rename(temporary, target) != 0) {
+      const int err = errno;
+      host_->Unlink(temporary);
+      RaiseErrno(err);
+    }
+    SyncDirectoryOf(*host_, target);
+  }
   return static_cast<int>(steps.size());
 }
 
@@ -409,31 +363,30 @@ void Dos::SetDate(std::string_view mmddyyyy) {
     if (got >= 0 && std::string_view(buf, static_cast<std::size_t>(got)) == text) return;
   }
   std::string tmp = (file.parent_path() / ".dosdate-XXXXXX").string();
-  int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+  int fd = host_->MakeTemporary(tmp);
   if (fd < 0) RaiseErrno(errno);
-  const ssize_t put = ::write(fd, text.data(), text.size());
+  const ssize_t put = host_->Write(fd, text.data(), text.size());
   bool ok = put == static_cast<ssize_t>(text.size());
   if (!ok && put >= 0) errno = ENOSPC;  // a short write: the disk is full
-  ok = ok && ::fsync(fd) == 0;
+  ok = ok && host_->Fsync(fd) == 0;
   int err = errno;
-  if (ok && options_.onSync) options_.onSync(tmp);
-  if (::close(fd) != 0 && ok) {
+  if (host_->Close(fd) != 0 && ok) {
     ok = false;
     err = errno;
   }
-  if (ok && ::rename(tmp.c_str(), file.c_str()) != 0) {
+  if (ok && host_->Rename(tmp, file) != 0) {
     ok = false;
     err = errno;
   }
   if (!ok) {
-    ::unlink(tmp.c_str());
+    host_->Unlink(tmp);
     RaiseErrno(err);
   }
-  SyncDirectoryOf(options_, file);
+  SyncDirectoryOf(*host_, file);
 }
 
 void Dos::RestoreTrueDate() {
-  if (::unlink(DateFile(*this).c_str()) != 0 && errno != ENOENT) RaiseErrno(errno);
+  if (host_->Unlink(DateFile(*this)) != 0 && errno != ENOENT) RaiseErrno(errno);
 }
 
 // ---------------- ending the program ----------------

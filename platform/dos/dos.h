@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/dos/dos_error.h"
+#include "platform/dos/host.h"
 #include "platform/dos/program.h"
 
 namespace dos {
@@ -40,7 +41,8 @@ std::optional<long> DayNumber(std::string_view ddmmyyyy);
 // One open record file (fixed-length records numbered from 1, no header).
 class RecordFile {
  public:
-  RecordFile(const std::filesystem::path& hostPath, int recordLength);  // creates a missing file
+  // Creates a missing file.
+  RecordFile(const std::filesystem::path& hostPath, int recordLength, Host& host = RealHost());
   ~RecordFile();
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
@@ -56,6 +58,7 @@ class RecordFile {
   const std::filesystem::path& HostPath() const { return path_; }
 
  private:
+  Host* host_;
   std::filesystem::path path_;
   int fd_ = -1;
   int length_ = 0;
@@ -74,6 +77,9 @@ class Dos {
     // named program (execv) and returns only when that fails. Left empty (the in-process test
     // harness), Chain throws ChainRequest, which ends the program for the harness.
     std::function<void(std::string_view executableName)> chainInPlace = {};
+    // The host's file calls (tests put in one that fails or stops at a chosen call); it
+    // outlives the layer. Null: the real host.
+    Host* host = nullptr;
   };
   explicit Dos(Options options);
   ~Dos();
@@ -82,6 +88,7 @@ class Dos {
 
   const std::filesystem::path& ProgramDir() const { return options_.programDir; }
   const HostClock& Clock() const { return options_.clock; }
+  Host& HostCalls() const { return *host_; }
 
   // ---- paths ----
   // A DOS path ("C:\PAY\eefile", "codata32.reg", "A:EFTDATA.DAT") to the host path: the
@@ -110,6 +117,10 @@ class Dos {
   void Name(std::string_view from, std::string_view to);  // rename; 53 missing, 58 target exists
   std::uintmax_t FileLen(std::string_view dosPath) const;  // 53 when missing
   void MkDir(std::string_view dosPath);           // 75 when it exists
+  // The write test of a place ("A:", "B:\BACKUP\", "C:\PAY\"): a probe file made there
+  // exclusively under a name no user file holds, then removed; nothing else is touched.
+  // Errors as making a file there gives them (71, 76, 70, 61, ...).
+  void WriteTest(std::string_view dosDirectory);
   // Names (as stored) of the files of a directory that match a DOS pattern ("*.*", "*.",
   // "*.sav", "EEFILE"), sorted by upper-cased name.
   std::vector<std::string> ListFiles(std::string_view dosDirectory, std::string_view pattern) const;
@@ -131,6 +142,7 @@ class Dos {
 
  private:
   Options options_;
+  Host* host_;
   std::map<int, std::unique_ptr<RecordFile>> files_;
 };
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/dos/host.h"
+
 namespace dos::detail {
 
 // DOS names ignore case (ASCII letters; other bytes compare as they are).
@@ -37,13 +39,19 @@ bool PathExists(const std::filesystem::path& p);
 bool IsDirectory(const std::filesystem::path& p);
 bool IsRegularFile(const std::filesystem::path& p);
 
-// fsync of a directory, so that a name created, renamed or removed in it lasts; false with
-// errno set when the host refuses.
-bool SyncDirectory(const std::filesystem::path& dir);
-
 // The temporaries the DOS layer writes a copy into (".dorvi-copy-XXXXXX"); a copy into a
 // directory first removes those an interrupted one left there.
 inline constexpr std::string_view kCopyTemporaryPrefix = ".dorvi-copy-";
-void RemoveCopyTemporaries(const std::filesystem::path& dir);
+// The write test's probe (".dorvi-probe-XXXXXX").
+inline constexpr std::string_view kProbePrefix = ".dorvi-probe-";
+void RemoveCopyTemporaries(Host& host, const std::filesystem::path& dir);
+
+// Copies a file whole into a new temporary of dir (prefix + six characters), made durable
+// (fsync) before it returns; the temporary's host path. A failure removes it and raises.
+std::filesystem::path CopyToTemporary(Host& host, const std::filesystem::path& from, const std::filesystem::path& dir,
+                                      std::string_view prefix);
+// The same with the bytes given.
+std::filesystem::path WriteTemporary(Host& host, std::string_view bytes, const std::filesystem::path& dir,
+                                     std::string_view prefix);
 
 }  // namespace dos::detail

@@ -147,17 +147,7 @@ bool IsRegularFile(const fs::path& p) {
   return fs::is_regular_file(p, ec);
 }
 
-bool SyncDirectory(const fs::path& dir) {
-  const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool ok = ::fsync(fd) == 0;
-  const int err = errno;
-  ::close(fd);
-  errno = err;
-  return ok;
-}
-
-void RemoveCopyTemporaries(const fs::path& dir) {
+void RemoveCopyTemporaries(Host& host, const fs::path& dir) {
   std::error_code ec;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
@@ -165,7 +155,7 @@ void RemoveCopyTemporaries(const fs::path& dir) {
     if (name.rfind(kCopyTemporaryPrefix, 0) != 0 || name.size() != kCopyTemporaryPrefix.size() + 6) continue;
     std::error_code kind;
     if (!it->is_regular_file(kind)) continue;
-    ::unlink(it->path().c_str());  // one that cannot go is replaced by nothing: the copy goes on
+    host.Unlink(it->path());  // one that cannot go is replaced by nothing: the copy goes on
   }
 }
 

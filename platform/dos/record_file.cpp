@@ -22,29 +22,29 @@ off_t RecordOffset(long n, int length) {
 
 }  // namespace
 
-RecordFile::RecordFile(const std::filesystem::path& hostPath, int recordLength)
-    : path_(hostPath), length_(recordLength) {
+RecordFile::RecordFile(const std::filesystem::path& hostPath, int recordLength, Host& host)
+    : host_(&host), path_(hostPath), length_(recordLength) {
   if (recordLength <= 0) Raise(kIllegalFunctionCall);
   // Opening never shortens a file: no O_TRUNC, ever.
-  fd_ = ::open(hostPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  fd_ = host_->Open(hostPath, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (fd_ < 0 && (errno == EACCES || errno == EROFS)) {
     // A file on read-only media can still be read; a write then fails. A missing file there
     // cannot be made: that is the refusal, not "File not found".
     const int refused = errno;
-    fd_ = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
+    fd_ = host_->Open(hostPath, O_RDONLY | O_CLOEXEC, 0);
     if (fd_ < 0) errno = refused;
   }
   if (fd_ < 0) RaiseErrno(errno);
   struct stat st{};
-  if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd_);
+  if (host_->Fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+    host_->Close(fd_);
     fd_ = -1;
     Raise(kPathFileAccessError);
   }
 }
 
 RecordFile::~RecordFile() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0) host_->Close(fd_);
 }
 
 std::string RecordFile::Read(long n) const {
@@ -52,7 +52,7 @@ std::string RecordFile::Read(long n) const {
   std::string bytes(static_cast<std::size_t>(length_), '\0');
   std::size_t done = 0;
   while (done < bytes.size()) {
-    ssize_t got = ::pread(fd_, bytes.data() + done, bytes.size() - done, at + static_cast<off_t>(done));
+    ssize_t got = host_->PRead(fd_, bytes.data() + done, bytes.size() - done, at + static_cast<off_t>(done));
     if (got < 0) {
       if (errno == EINTR) continue;
       RaiseErrno(errno);
@@ -69,7 +69,7 @@ void RecordFile::Write(long n, std::string_view data) {
   bytes.resize(static_cast<std::size_t>(length_), '\0');
   std::size_t done = 0;
   while (done < bytes.size()) {
-    ssize_t put = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, at + static_cast<off_t>(done));
+    ssize_t put = host_->PWrite(fd_, bytes.data() + done, bytes.size() - done, at + static_cast<off_t>(done));
     if (put < 0) {
       if (errno == EINTR) continue;
       if (errno == EBADF) Raise(kPermissionDenied);  // opened read-only
@@ -79,11 +79,11 @@ void RecordFile::Write(long n, std::string_view data) {
   }
 }
 
-bool RecordFile::Sync() const { return ::fsync(fd_) == 0; }
+bool RecordFile::Sync() const { return host_->Fsync(fd_) == 0; }
 
 std::uintmax_t RecordFile::Size() const {
   struct stat st{};
-  if (::fstat(fd_, &st) != 0) RaiseErrno(errno);
+  if (host_->Fstat(fd_, &st) != 0) RaiseErrno(errno);
   return static_cast<std::uintmax_t>(st.st_size);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/runtime/program_run.h"
 
 #include "platform/dos/dos_error.h"
+#include "platform/dos/file_set.h"
 #include "platform/dos/program.h"
 #include "platform/forms/forms.h"
 #include "platform/help/help.h"
@@ -50,7 +51,14 @@ Ending ProgramRun::Run(const std::function<void(System&)>& entry) {
     ending.errorText = text;
   };
   try {
-    parts_->engine.RunAsHandler([&] { entry(*system_); });
+    parts_->engine.RunAsHandler([&] {
+      // What an interrupted change of several files left is put right before the program
+      // reads any file, and the user told once.
+      for (const dos::Recovered& r : dos::RecoverInterrupted(parts_->dos)) {
+        parts_->engine.MsgBox(r.text, forms::kOkOnly + (r.failed ? forms::kCritical : forms::kInformation), r.title);
+      }
+      entry(*system_);
+    });
     parts_->engine.Run();
   } catch (const dos::ChainRequest& chain) {
     ending.kind = Ending::Kind::Chained;

@@ -1,7 +1,8 @@
 #pragma once
 // One run of a program, from start to end, for the real programs' main and the test kit alike.
 // Starting it makes the DOS layer, the forms engine over the terminal backend, the printer
-// ports and the help; Run calls the entry routine, runs the event loop until no form is
+// ports and the help; Run first resolves the changes of several files that an interrupted run
+// left (dos::RecoverInterrupted, each told in a message box), then calls the entry routine, runs the event loop until no form is
 // loaded and ends the run: an open print job is delivered and every file closed, whatever
 // the ending. A failure to deliver the job is the run's error when the program returned or
 // ended; after a chain or an error the job is lost with the program.

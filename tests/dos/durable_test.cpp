@@ -1,81 +1,109 @@
-// Writes that must survive a power loss: each file written under a temporary name is synced
-// before it is renamed into place, and its directory after; a copy removes what an
-// interrupted one left in its directory.
+// Writes that must survive a power loss, proved by crashing at every host call the write makes
+// and dropping what was not synced: the file under its final name is wholly old or wholly new.
+// The same runs with the syncs lost must find a torn file, or the test shows nothing.
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <functional>
 #include <string>
-#include <vector>
 
 #include "platform/dos/dos.h"
 #include "tests/dos/dos_fixture.h"
+#include "tests/kit/faulty_host.h"
 
 namespace dos_test {
 namespace {
 
-// What the DOS layer synced, and what stood under the final name at that moment.
-struct Synced {
-  fs::path path;
-  std::string targetThen;  // the target's bytes when the sync was told ("-" when missing)
-};
-
 class DurableTest : public DosFixture {
  protected:
-  // A DOS layer that records each sync, watching `target`.
-  void Watch(const fs::path& target) {
+  void SetUp() override {
+    DosFixture::SetUp();
     dos::Dos::Options options;
     options.programDir = dir;
     options.clock.fixedToday = dos::Date{1996, 3, 15};
-    options.onSync = [this, target](const fs::path& p) {
-      synced.push_back({p, fs::exists(target) ? ReadHostFile(target) : "-"});
-    };
+    options.host = &host;
     system = std::make_unique<dos::Dos>(options);
   }
-  std::vector<Synced> synced;
+
+  // Runs `write` once to count its calls, then crashes at each; after each crash (and the
+  // reboot) `target` holds `before` or `after` and nothing else. Returns how many crash
+  // points left it torn (only the runs with lost syncs may).
+  int TornCrashPoints(const std::function<void()>& prepare, const std::function<void()>& write, const fs::path& target,
+                      const std::string& before, const std::string& after) {
+    prepare();
+    host.ResetCount();
+    write();
+    const int calls = host.Calls();
+    EXPECT_GT(calls, 0);
+    int torn = 0;
+    for (int n = 1; n <= calls; ++n) {
+      prepare();
+      host.Settle();  // what prepare wrote is durable
+      host.CrashAt(n);
+      EXPECT_THROW(write(), kit::HostCrash) << "call " << n;
+      host.Reboot();
+      const std::string held = fs::exists(target) ? ReadHostFile(target) : "-";
+      if (held != before && held != after) ++torn;
+    }
+    return torn;
+  }
+
+  kit::FaultyHost host;
 };
 
-TEST_F(DurableTest, ACopyIsSyncedUnderItsTemporaryNameBeforeTheRenameAndItsDirectoryAfter) {
-  WriteHostFile(C() / "pay" / "eefile", "new bytes");
-  WriteHostFile(C() / "pay" / "eefile.sav", "old bytes");
-  Watch(C() / "pay" / "eefile.sav");
-  ASSERT_EQ(Dos().Copy("C:\\PAY\\eefile", "C:\\PAY\\eefile.sav"), 1);
-  ASSERT_EQ(synced.size(), 2u);
-  EXPECT_EQ(synced[0].path.parent_path(), C() / "pay");
-  EXPECT_EQ(synced[0].path.filename().string().rfind(".dorvi-copy-", 0), 0u) << synced[0].path;
-  EXPECT_EQ(synced[0].targetThen, "old bytes") << "synced before the rename";
-  EXPECT_EQ(synced[1].path, C() / "pay");
-  EXPECT_EQ(synced[1].targetThen, "new bytes") << "the directory synced after the rename";
-  EXPECT_EQ(ReadHostFile(C() / "pay" / "eefile.sav"), "new bytes");
-}
+struct DurableCase {
+  const char* what;
+  std::function<void()> prepare;
+  std::function<void()> write;
+  const char* target;  // below the program directory
+  std::string before, after;
+};
 
-TEST_F(DurableTest, TheDateFileIsSyncedBeforeItsRenameAndItsDirectoryAfter) {
-  Watch(dir / "dosdate");
-  Dos().SetDate("03-01-1995");
-  ASSERT_EQ(synced.size(), 2u);
-  EXPECT_EQ(synced[0].path.parent_path(), dir);
-  EXPECT_NE(synced[0].path, dir / "dosdate");
-  EXPECT_EQ(synced[0].targetThen, "-");
-  EXPECT_EQ(synced[1].path, dir);
-  EXPECT_EQ(synced[1].targetThen, "03-01-1995\n");
-}
-
-TEST_F(DurableTest, ARenameAndACommittedFileAreSynced) {
-  WriteHostFile(C() / "pay" / "eftdata.$$$", "bank");
-  Watch(C() / "pay" / "eftdata.dat");
-  Dos().Name("C:\\PAY\\eftdata.$$$", "C:\\PAY\\eftdata.dat");
-  ASSERT_EQ(synced.size(), 1u);
-  EXPECT_EQ(synced[0].path, C() / "pay");
-  EXPECT_EQ(synced[0].targetThen, "bank");
-
-  synced.clear();
-  const int f = Dos().Open("C:\\PAY\\eftdata.dat", 4);
-  Dos().Put(f, 2, "more");
-  Dos().Commit(f);
-  ASSERT_EQ(synced.size(), 2u);
-  EXPECT_EQ(synced[0].path, C() / "pay" / "eftdata.dat");
-  EXPECT_EQ(synced[1].path, C() / "pay");
-  Dos().Close(f);
+TEST_F(DurableTest, ACrashAtAnyCallLeavesTheFileWhollyOldOrWhollyNewAndLostSyncsTearIt) {
+  const DurableCase cases[] = {
+      {"a copy over a file",
+       [this] {
+         WriteHostFile(C() / "pay" / "eefile", "new bytes");
+         WriteHostFile(C() / "pay" / "eefile.sav", "old bytes");
+       },
+       [this] { Dos().Copy("C:\\PAY\\eefile", "C:\\PAY\\eefile.sav"); }, "drives/c/pay/eefile.sav",
+       "old bytes", "new bytes"},
+      {"the system date",
+       [this] { WriteHostFile(dir / "dosdate", "01-02-1995\n"); },
+       [this] { Dos().SetDate("03-01-1995"); }, "dosdate", "01-02-1995\n", "03-01-1995\n"},
+      {"a record committed",
+       [this] { WriteHostFile(C() / "pay" / "eftdata.dat", "bank"); },
+       [this] {
+         const int f = Dos().Open("C:\\PAY\\eftdata.dat", 4);
+         Dos().Put(f, 2, "more");
+         Dos().Commit(f);
+         Dos().Close(f);
+       },
+       "drives/c/pay/eftdata.dat", "bank", "bankmore"},
+  };
+  for (const DurableCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto& prepare = c.prepare;
+    const auto& write = c.write;
+    const fs::path target = dir / c.target;
+    host.LoseSyncs(false, false);
+    EXPECT_EQ(TornCrashPoints(prepare, write, target, c.before, c.after), 0);
+    // After the write and a power loss the new bytes are there.
+    prepare();
+    host.Settle();
+    write();
+    host.Reboot();
+    EXPECT_EQ(ReadHostFile(target), c.after);
+    // Without the syncs some crash point (or the power loss after the write) loses them.
+    host.LoseSyncs(true, true);
+    prepare();
+    host.Settle();
+    write();
+    host.Reboot();
+    const bool lostAfterWrite = ReadHostFile(target) != c.after;
+    EXPECT_TRUE(lostAfterWrite || TornCrashPoints(prepare, write, target, c.before, c.after) > 0);
+    host.LoseSyncs(false, false);
+  }
 }
 
 TEST_F(DurableTest, ACopyIntoADirectoryRemovesTheTemporariesAnInterruptedOneLeftThere) {
@@ -95,6 +123,22 @@ TEST_F(DurableTest, ACopyIntoADirectoryRemovesTheTemporariesAnInterruptedOneLeft
   EXPECT_TRUE(fs::exists(C() / "pay" / ".dorvi-copy-notes"));
   EXPECT_TRUE(fs::is_directory(C() / "pay" / ".dorvi-copy-Qq11Rr"));
   EXPECT_TRUE(fs::exists(C() / "a" / ".dorvi-copy-Zz99Yy"));
+}
+
+TEST_F(DurableTest, TheWriteTestTouchesNoFileOfTheUsersAndLeavesNothing) {
+  WriteHostFile(C() / "testfile.tmp", "the user's own");
+  Dos().WriteTest("C:");
+  EXPECT_EQ(ReadHostFile(C() / "testfile.tmp"), "the user's own");
+  fs::create_directories(C() / "pay");
+  Dos().WriteTest("C:\\PAY\\");
+  EXPECT_TRUE(fs::is_empty(C() / "pay"));
+  EXPECT_EQ(ErrorOf([&] { Dos().WriteTest("C:\\NOPE\\"); }), dos::kPathNotFound);
+  EXPECT_EQ(ErrorOf([&] { Dos().WriteTest("Q:"); }), dos::kDiskNotReady);
+  host.FailAt(1, EACCES);
+  EXPECT_EQ(ErrorOf([&] { Dos().WriteTest("C:\\PAY\\"); }), dos::kPermissionDenied);
+  host.FailAt(1, ENOSPC);
+  EXPECT_EQ(ErrorOf([&] { Dos().WriteTest("C:\\PAY\\"); }), dos::kDiskFull);
+  EXPECT_TRUE(fs::is_empty(C() / "pay"));
 }
 
 }  // namespace

@@ -1,14 +1,21 @@
 // dv32_IN: the warning, the eleven files with their initial records, and what it leaves alone.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/records.h"
+#include "init/dv32_i.h"
+#include "platform/dos/dos.h"
+#include "platform/dos/file_set.h"
+#include "tests/kit/faulty_host.h"
 #include "tests/kit/headless_system.h"
 #include "tests/kit/harness.h"
 
@@ -178,54 +185,157 @@ TEST(Initialization, AMissingDataDirectoryEndsTheProgramWithItsError) {
   EXPECT_EQ(result.Last().errorNumber, 76);  // Path not found; the main program is not started
 }
 
-// A file that cannot be opened (here a directory in its place) ends the program with its
-// error; what was written before it shows the order of the work: the nine files are all
-// opened before the first record is written, and the two employer files come after the nine
-// are complete.
-struct Blocked {
-  const char* file;
-  std::vector<const char*> complete;  // written whole
-  std::vector<const char*> empty;     // created by their open, nothing written
-  std::vector<const char*> absent;    // not opened
-};
-void PrintTo(const Blocked& b, std::ostream* os) { *os << b.file << " cannot be opened"; }
+// A file that cannot be written (here a directory in its place) ends the program with its
+// error, and no file was changed: the eleven files are one change.
+class InitializationBlocked : public ::testing::TestWithParam<const char*> {};
 
-class InitializationOrder : public ::testing::TestWithParam<Blocked> {};
-
-TEST_P(InitializationOrder, AFileThatCannotBeOpenedShowsWhatCameBefore) {
-  const Blocked& b = GetParam();
+TEST_P(InitializationBlocked, AFileThatCannotBeWrittenChangesNoFile) {
+  const char* blocked = GetParam();
   Installation inst;
   inst.SetHandOver(3);
-  fs::create_directories(inst.DataDir() / b.file);
+  fs::create_directories(inst.DataDir() / blocked);
   WholeRun run(inst, "y{ENTER}");
   const harness::ChainResult result = run.Chain("dv32_IN", 1);
   ASSERT_EQ(result.runs.size(), 1u);
-  EXPECT_EQ(result.Last().outcome, Outcome::Error) << b.file;
-  std::map<std::string, std::uintmax_t> sizes;
-  for (const harness::DataFileSize& f : harness::InitialisedFileSizes()) sizes[f.name] = f.size;
-  for (const char* name : b.complete) {
-    ASSERT_TRUE(fs::is_regular_file(inst.DataDir() / name)) << name;
-    EXPECT_EQ(fs::file_size(inst.DataDir() / name), sizes[name]) << name;
+  EXPECT_EQ(result.Last().outcome, Outcome::Error) << blocked;
+  for (const harness::DataFileSize& f : harness::InitialisedFileSizes()) {
+    if (std::string(f.name) != blocked) {
+      EXPECT_FALSE(fs::exists(inst.DataDir() / f.name)) << f.name;
+    }
   }
-  for (const char* name : b.empty) {
-    ASSERT_TRUE(fs::is_regular_file(inst.DataDir() / name)) << name;
-    EXPECT_EQ(fs::file_size(inst.DataDir() / name), 0u) << name;
-  }
-  for (const char* name : b.absent) EXPECT_FALSE(fs::exists(inst.DataDir() / name)) << name;
+  EXPECT_TRUE(fs::is_directory(inst.DataDir() / blocked));
+  std::set<std::string> left;
+  for (const auto& entry : fs::directory_iterator(inst.DataDir())) left.insert(entry.path().filename().string());
+  EXPECT_EQ(left, (std::set<std::string>{"codata32", blocked})) << "no temporary left";
   // The main program is not started again; the control record stays as the start left it.
   EXPECT_EQ(inst.Control().menuChoice, 3);
   EXPECT_EQ(inst.Control().startFlag, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, InitializationOrder,
-    ::testing::Values(
-        Blocked{"awards", {}, {"eefile", "allowdat", "paypdata", "termpay", "eecumdat"},
-                {"eemtddat", "eeytddat", "taxfile", "comtddat", "coytddat"}},
-        Blocked{"comtddat",
-                {"eefile", "allowdat", "paypdata", "termpay", "eecumdat", "awards", "eemtddat", "eeytddat", "taxfile"},
-                {},
-                {"coytddat"}}),
-    [](const auto& p) { return NameOf(p.param.file); });
+INSTANTIATE_TEST_SUITE_P(Files, InitializationBlocked, ::testing::Values("eefile", "awards", "comtddat"),
+                         [](const auto& p) { return NameOf(p.param); });
+
+// Initialize Files over a data directory that holds data: crashed at every call it makes (what
+// was not synced lost, then the start-up recovery) and failed at every call, the eleven files
+// are all the old ones or all the new ones, with nothing left over.
+class InitializationAllOrNothing : public ::testing::Test {
+ protected:
+  using Files = std::map<std::string, std::string>;
+  InitializationAllOrNothing() {
+    for (const harness::DataFileSize& f : harness::InitialisedFileSizes()) {
+      std::ofstream(inst.DataDir() / f.name, std::ios::binary) << "old " << f.name;
+    }
+    before = FilesNow();
+  }
+  Files FilesNow() const {
+    Files files;
+    for (const auto& entry : fs::directory_iterator(inst.DataDir())) files[entry.path().filename().string()] = FileBytes(entry.path());
+    return files;
+  }
+  void PutBack() {
+    for (const auto& entry : fs::directory_iterator(inst.Dir())) {
+      if (entry.path().filename().string().rfind(".dorvi-", 0) == 0) fs::remove(entry.path());
+    }
+    fs::remove_all(inst.DataDir());
+    fs::create_directories(inst.DataDir());
+    for (const auto& [name, bytes] : before) std::ofstream(inst.DataDir() / name, std::ios::binary) << bytes;
+    host.Settle();
+  }
+  // One run of the initialisation; fault arms the host once the system has started.
+  void Initialize(const std::function<void()>& fault) {
+    term::HeadlessSystem::Options o;
+    o.programDir = inst.Dir();
+    o.keys = "y{ENTER}";
+    o.host = &host;
+    term::HeadlessSystem system(o);
+    init::Initialization run(system.System());
+    run.handOver.commandCode = init::kInitializeFiles;
+    run.handOver.dataDrive = "C:";
+    run.handOver.dataPath = "C:\\PAY\\";
+    run.handOver.displayDirectory = "\\PAY";
+    host.ResetCount();
+    fault();
+    init::InitializeDataFiles(run);
+  }
+  std::vector<dos::Recovered> Recover() {
+    dos::Dos::Options options;
+    options.programDir = inst.Dir();
+    options.host = &host;
+    dos::Dos dos(options);
+    return dos::RecoverInterrupted(dos);
+  }
+  bool NoNotes() const {
+    for (const auto& entry : fs::directory_iterator(inst.Dir())) {
+      if (entry.path().filename().string().rfind(".dorvi-", 0) == 0) return false;
+    }
+    return true;
+  }
+
+  Installation inst;
+  kit::FaultyHost host;
+  Files before, after;
+};
+
+TEST_F(InitializationAllOrNothing, ACrashOrAFailureAtAnyCallLeavesTheOldFilesOrTheNew) {
+  Initialize([] {});
+  const int calls = host.Calls();
+  after = FilesNow();
+  ASSERT_NE(after, before);
+  ASSERT_EQ(after.size(), before.size());
+  // The disk keeps the renames since the last sync, or loses them (removals kept).
+  for (int m = 0; m < 2 * calls; ++m) {
+    const int n = m % calls + 1;
+    SCOPED_TRACE("crash at call " + std::to_string(n) + " of " + std::to_string(calls) +
+                 (m >= calls ? ", the unsynced renames lost" : ""));
+    PutBack();
+    host.LoseRenames(m >= calls);
+    EXPECT_THROW(Initialize([&] { host.CrashAt(n); }), kit::HostCrash);
+    host.Reboot();
+    host.Disarm();
+    host.LoseRenames(false);
+    Recover();
+    const Files now = FilesNow();
+    EXPECT_TRUE(now == before || now == after) << testing::PrintToString(host.Trace());
+    EXPECT_TRUE(NoNotes());
+    EXPECT_TRUE(Recover().empty());
+    EXPECT_EQ(FilesNow(), now);
+  }
+  // With the syncs lost some crash must break it, or the table shows nothing about them.
+  int broken = 0;
+  host.LoseSyncs(true, true);
+  for (int n = 1; n <= calls && broken == 0; ++n) {
+    PutBack();
+    EXPECT_THROW(Initialize([&] { host.CrashAt(n); }), kit::HostCrash);
+    host.Reboot();
+    host.Disarm();
+    Recover();
+    const Files now = FilesNow();
+    broken += (now != before && now != after) || !NoNotes() ? 1 : 0;
+  }
+  host.LoseSyncs(false, false);
+  EXPECT_GT(broken, 0);
+
+  for (const int err : {ENOSPC, EACCES}) {
+    for (int n = 1; n <= calls; ++n) {
+      SCOPED_TRACE("call " + std::to_string(n) + " fails with " + std::to_string(err));
+      PutBack();
+      bool failed = false;
+      try {
+        Initialize([&] { host.FailAt(n, err); });
+      } catch (const dos::DosError&) {
+        failed = true;  // the program ends with the error's text
+      }
+      host.Disarm();
+      if (!failed) {
+        EXPECT_EQ(FilesNow(), after);
+        continue;
+      }
+      Recover();
+      const Files now = FilesNow();
+      EXPECT_TRUE(now == before || now == after);
+      EXPECT_TRUE(NoNotes());
+    }
+  }
+}
 
 }  // namespace

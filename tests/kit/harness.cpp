@@ -159,8 +159,8 @@ std::string Installation::HeldDate() const {
 
 // ---- WholeRun ----
 
-WholeRun::WholeRun(const Installation& installation, std::string_view keys, dos::Date today)
-    : system_(term::HeadlessSystem::Options{installation.Dir(), today, std::string(keys)}) {}
+WholeRun::WholeRun(const Installation& installation, std::string_view keys, dos::Date today, dos::Host* host)
+    : system_(term::HeadlessSystem::Options{installation.Dir(), today, std::string(keys), host}) {}
 
 ChainResult WholeRun::Chain(std::string_view first, int maxRuns) {
   ChainResult result;

@@ -98,8 +98,10 @@ struct ChainResult {
 
 class WholeRun {
  public:
-  // The host's "today" is fixed: 15/03/1996 unless given.
-  WholeRun(const Installation& installation, std::string_view keys, dos::Date today = {1996, 3, 15});
+  // The host's "today" is fixed: 15/03/1996 unless given; the host's file calls are the real
+  // ones unless given.
+  WholeRun(const Installation& installation, std::string_view keys, dos::Date today = {1996, 3, 15},
+           dos::Host* host = nullptr);
   term::HeadlessSystem& System() { return system_; }
   void Type(std::string_view keys) { system_.Type(keys); }
   // Runs `first` and every program it starts in turn, until one ends without starting

@@ -16,6 +16,7 @@ void HeadlessSystem::Fresh() {
   dos::Dos::Options o;
   o.programDir = options_.programDir;
   o.clock.fixedToday = options_.today;
+  o.host = options_.host;
   run_ = std::make_unique<platform::ProgramRun>(backend_, o);
   run_->system().forms.SetObserver(this);
   run_->system().help.SetObserver(this);

@@ -49,6 +49,7 @@ class HeadlessSystem : public forms::EngineObserver, public help::HelpObserver {
     std::filesystem::path programDir;
     dos::Date today{1996, 3, 15};  // the host's "today"
     std::string keys;
+    dos::Host* host = nullptr;  // the host's file calls (null: the real host)
   };
   explicit HeadlessSystem(Options options);
   ~HeadlessSystem() override;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "payrun/eft_file.h"
 #include "platform/forms/forms.h"
@@ -159,6 +160,38 @@ TEST_F(EftFileTest, ANameThatIsNotAPlainFileNameGoesTheWayOfTheDriveError) {
     EXPECT_TRUE(PayData::Snapshot(driveA / "sub").empty());
     EXPECT_TRUE(PayData::Snapshot(fresh.ProgramDir() / "drives" / "c").empty());
   }
+}
+
+TEST_F(EftFileTest, AFileOnTheDiskIsReplacedOnlyWhenAsked) {
+  const fs::path driveA = data.Drive('a');
+  const std::string old = "last period's bank file\r\n";
+  {
+    std::ofstream(driveA / "WBC.AB1", std::ios::binary) << old;
+    std::ofstream(driveA / "testfile.tmp", std::ios::binary) << "the user's own file";
+  }
+  // No, twice: the name is asked again each time; then another name is copied to.
+  const Seen no = Produce(std::string(kDefaults) + kVaried + "{ENTER}" + "{ENTER}N" + "{ENTER}N" + "new.ab1{ENTER}");
+  EXPECT_EQ(data.FileBytes(driveA / "WBC.AB1"), old) << "kept byte for byte";
+  EXPECT_EQ(data.FileBytes(driveA / "NEW.AB1"), Golden());
+  ASSERT_EQ(no.messages.size(), 5u);
+  for (std::size_t i : {3u, 4u}) {
+    EXPECT_EQ(no.messages[i].title, "Produce EFT File");
+    EXPECT_EQ(no.messages[i].text, "A:\\WBC.AB1 already exists.\rDo you want to replace it?");
+    EXPECT_EQ(no.messages[i].flags, forms::kYesNo | forms::kExclamation | forms::kDefaultButton2);
+  }
+  ASSERT_EQ(no.inputs.size(), 7u);
+  for (std::size_t i : {5u, 6u}) EXPECT_EQ(no.inputs[i].defaultText, "WBC.AB1") << "the name asked again";
+
+  // Yes replaces it; a name not on the disk is not asked about.
+  const Seen yes = Produce(std::string(kDefaults) + kVaried + "{ENTER}" + "{ENTER}Y");
+  EXPECT_EQ(data.FileBytes(driveA / "WBC.AB1"), Golden());
+  EXPECT_EQ(yes.messages.size(), 4u);
+  EXPECT_EQ(yes.inputs.size(), 5u);
+  EXPECT_NE(yes.textScreen.find("        1 file(s) copied"), std::string::npos);
+  // The write test of the disk touched no file of the user's, and left none of its own.
+  EXPECT_EQ(PayData::Snapshot(driveA),
+            (std::map<std::string, std::string>{{"NEW.AB1", Golden()}, {"WBC.AB1", Golden()},
+                                                {"testfile.tmp", "the user's own file"}}));
 }
 
 TEST_F(EftFileTest, AnEmptyNameCopiesUnderTheFilesOwnName) {

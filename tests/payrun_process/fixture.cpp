@@ -314,9 +314,10 @@ void WriteFixturePeriod(const PayData& data) {
   data.Put("coytddat", 1, employerYear);
 }
 
-PayRunSession::PayRunSession(const PayData& data, std::string_view keys) {
+PayRunSession::PayRunSession(const PayData& data, std::string_view keys, dos::Host* host) {
   term::HeadlessSystem::Options options;
   options.programDir = data.ProgramDir();
+  options.host = host;
   options.keys = std::string(keys);
   system_ = std::make_unique<term::HeadlessSystem>(options);
   run_ = std::make_unique<payrun::PayRun>(system_->System());

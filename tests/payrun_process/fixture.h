@@ -71,7 +71,8 @@ void WriteFixturePeriod(const PayData& data);
 // One start of dv32_CAL over the data: a headless system whose key script answers the questions.
 class PayRunSession {
  public:
-  PayRunSession(const PayData& data, std::string_view keys);
+  // host: the host's file calls (null: the real host).
+  PayRunSession(const PayData& data, std::string_view keys, dos::Host* host = nullptr);
   term::HeadlessSystem& System() { return *system_; }
   payrun::PayRun& Run() { return *run_; }
   forms::Engine& Forms() { return system_->Engine(); }

@@ -45,6 +45,10 @@ void BM_ProcessPay99Employees(benchmark::State& state) {
   WriteFullRun(data);
   PayRunSession session(data, "");
   for (auto _ : state) {
+    // Each run takes pays entered anew, so it is not asked whether to process them again.
+    state.PauseTiming();
+    payrun::ForgetProcessedPays(session.Run().sys.dos, session.Run().dataPath);
+    state.ResumeTiming();
     session.System().Type("{ENTER}");  // the closing message
     payrun::ProcessPay(session.Run(), session.Forms());
   }

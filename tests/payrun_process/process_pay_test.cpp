@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <map>
 
 #include "common/text.h"
+#include "payrun/unprocess_pay.h"
+#include "platform/dos/dos_error.h"
 #include "payrun/process_pay.h"
 #include "platform/forms/forms.h"
+#include "tests/kit/faulty_host.h"
 #include "tests/payrun_process/fixture.h"
 
 namespace payrun_test {
@@ -134,6 +140,15 @@ class ProcessPayTest : public ::testing::Test {
     return all;
   }
 
+  // The data directory made to hold exactly these files again.
+  void PutBack(const std::map<std::string, std::string>& files) const {
+    std::filesystem::remove_all(data.DataDir());
+    std::filesystem::create_directories(data.DataDir());
+    for (const auto& [name, bytes] : files) {
+      std::ofstream(data.DataDir() / name, std::ios::binary) << bytes;
+    }
+  }
+
   bool Processed(int n, const TotalsRecord& yearBefore) const {
     return data.Totals("eeytddat", n).paysProcessed == yearBefore.paysProcessed + 1;
   }
@@ -189,7 +204,10 @@ TEST_F(ProcessPayTest, AddsEachPayIntoTheFourTotalsAndAccruesTheLeave) {
 
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].title, "Process Pay");
-  EXPECT_EQ(messages[0].text, " 3  Pays were processed in this run.");
+  // The deactivated 4 and the casual 6 short of hours are named with the reason.
+  EXPECT_EQ(messages[0].text,
+            " 3  Pays were processed in this run.\r\rNot processed:\rEmployee  4  Kate Dunn: not active\r"
+            "Employee  6  Bob Casual: hours below the award's");
   EXPECT_EQ(messages[0].flags, forms::kOkOnly | forms::kInformation);
 }
 
@@ -203,15 +221,18 @@ TEST_F(ProcessPayTest, TakesTheUndoSetOfEveryDataFileBeforeAnyChange) {
     ASSERT_TRUE(after.count(name + ".sav")) << name;
     EXPECT_EQ(after.at(name + ".sav"), bytes) << name;
   }
-  EXPECT_EQ(after.size(), 2 * before.size()) << "no file but the data files and their copies";
+  EXPECT_TRUE(after.count(std::string(payrun::kPayStampFile)));
+  EXPECT_EQ(after.size(), 2 * before.size() + 1) << "no file but the data files, their copies and the stamp";
 }
 
-TEST_F(ProcessPayTest, ProcessingTwiceAddsEverythingTwice) {
+TEST_F(ProcessPayTest, ProcessingTwiceAnsweredYesAddsEverythingTwice) {
   const TotalsRecord ytd0 = data.Totals("eeytddat", 2), coMtd0 = data.Totals("comtddat", 1);
   Process(1, 99, "ALL");
   const auto afterFirst = data.Snapshot();
   const TotalsRecord ytd1 = data.Totals("eeytddat", 2), coMtd1 = data.Totals("comtddat", 1);
-  Process(1, 99, "ALL");
+  const auto second = Process(1, 99, "ALL", "Y{ENTER}");
+  ASSERT_EQ(second.size(), 2u);
+  EXPECT_EQ(second[0].text, "These pays were processed on 15/03/1996. Process them again?");
   const TotalsRecord ytd2 = data.Totals("eeytddat", 2), coMtd2 = data.Totals("comtddat", 1);
   for (const AddedRow& row : kAdded) {
     TotalsRecord a = ytd0, b = ytd1, c = ytd2, d = coMtd0, e = coMtd1, f = coMtd2;
@@ -226,6 +247,7 @@ TEST_F(ProcessPayTest, ProcessingTwiceAddsEverythingTwice) {
   const auto now = data.Snapshot();
   for (const auto& [name, bytes] : afterFirst) {
     if (name.size() > 4 && name.substr(name.size() - 4) == ".sav") continue;
+    if (name == payrun::kPayStampFile) continue;
     EXPECT_EQ(now.at(name + ".sav"), bytes) << name;
   }
 }
@@ -234,11 +256,18 @@ TEST_F(ProcessPayTest, AGroupTakesOnlyItsPayFrequency) {
   struct Case {
     const char* group;
     std::vector<int> processed;
-    const char* message;
+    std::string message;
   };
-  for (const Case& c : {Case{"W", {1}, " 1  Pays were processed in this run."},
-                        Case{"F", {2}, " 1  Pays were processed in this run."},
-                        Case{"M", {3}, " 1  Pays were processed in this run."}}) {
+  // The pays of the other frequencies are named, with 4 (deactivated) and 6 (short of hours).
+  const std::string four = "\rEmployee  4  Kate Dunn: not active";
+  const std::string six = "\rEmployee  6  Bob Casual: hours below the award's";
+  const std::string one = "\rEmployee  1  John Smith: not this pay frequency";
+  const std::string two = "\rEmployee  2  Mary Jones: not this pay frequency";
+  const std::string three = "\rEmployee  3  Peter Brown: not this pay frequency";
+  const std::string head = " 1  Pays were processed in this run.\r\rNot processed:";
+  for (const Case& c : {Case{"W", {1}, head + two + three + four + six},
+                        Case{"F", {2}, head + one + three + four + "\rEmployee  6  Bob Casual: not this pay frequency"},
+                        Case{"M", {3}, head + one + two + four + "\rEmployee  6  Bob Casual: not this pay frequency"}}) {
     SCOPED_TRACE(c.group);
     PayData fresh;
     WriteFixturePeriod(fresh);
@@ -269,7 +298,9 @@ TEST_F(ProcessPayTest, AWeeklyRunTakesTheUndoSetForAnyActivePayInTheRange) {
   EXPECT_EQ(after.at("eeytddat.sav"), before.at("eeytddat"));
   EXPECT_EQ(after.at("eeytddat"), before.at("eeytddat"));
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text, "No pays were processed in this run.");
+  EXPECT_EQ(messages[0].text,
+            "No pays were processed in this run.\r\rNot processed:\rEmployee  2  Mary Jones: not this pay frequency\r"
+            "Employee  3  Peter Brown: not this pay frequency\rEmployee  4  Kate Dunn: not active");
 
   // With no active pay in the range (4 is deactivated, 5 free), no set is taken.
   PayData other;
@@ -329,9 +360,11 @@ TEST_F(ProcessPayTest, TheHoursTestUsesTheWeeklyHoursOrEightyPercentWithAnRdo) {
     if (!c.processed) {
       EXPECT_EQ(fresh.Read("eecumdat", 60, 1) + fresh.Read("eefile", 238, 1), untouched);
     }
-    ASSERT_EQ(session.Messages().size(), 1u) << "a pay short of hours is passed over without a message";
+    ASSERT_EQ(session.Messages().size(), 1u);
     EXPECT_EQ(session.Messages()[0].text,
-              c.processed ? " 1  Pays were processed in this run." : "No pays were processed in this run.");
+              c.processed ? " 1  Pays were processed in this run."
+                          : "No pays were processed in this run.\r\rNot processed:\r"
+                            "Employee  1  John Smith: hours below the award's");
   }
 }
 
@@ -542,16 +575,137 @@ TEST_F(ProcessPayTest, RosteredDaysOffAccrueAndAPaidDayIsTakenOff) {
 }
 
 TEST_F(ProcessPayTest, AFailedUndoCopyStopsBeforeAnyChange) {
-  // An earlier set, and a temporary name that cannot be written (a directory stands there).
+  // An earlier set; then the disk fills while a copy of the new set is written.
   Process(1, 99, "ALL");
   const auto before = data.Snapshot();
-  std::filesystem::create_directory(data.DataDir() / "eeytddat.$$$");
-  const auto messages = Process(1, 99, "ALL");
-  ASSERT_EQ(messages.size(), 1u);
+  kit::FaultyHost host;
+  auto run = [&](int failAt) {
+    PayRunSession session(data, "Y{ENTER}", &host);
+    host.ResetCount();
+    if (failAt > 0) host.FailAt(failAt, ENOSPC);
+    payrun::ProcessPay(session.Run(), session.Forms());
+    return session.Messages();
+  };
+  run(0);
+  const std::vector<std::string> trace = host.Trace();
+  PutBack(before);
+  int failAt = 0;
+  for (std::size_t i = 0, writes = 0; i < trace.size() && failAt == 0; ++i) {
+    if (trace[i].rfind("write .dorvi-set-", 0) == 0 && ++writes == 5) failAt = static_cast<int>(i) + 1;
+  }
+  ASSERT_GT(failAt, 0);
+  auto messages = run(failAt);
+  ASSERT_EQ(messages.size(), 2u);
+  messages.erase(messages.begin());  // the question: processed before
   EXPECT_EQ(messages[0].title, "Process Pay");
   EXPECT_EQ(messages[0].flags, forms::kOkOnly | forms::kCritical);
   EXPECT_NE(messages[0].text.find("No pays were processed"), std::string::npos) << messages[0].text;
   EXPECT_EQ(data.Snapshot(), before) << "data, the earlier set and no temporary file left";
+}
+
+TEST_F(ProcessPayTest, AnOverflowAtTheSecondEmployeeChangesNoFile) {
+  // Employee 2's year count is damaged: adding this pay overflows it.
+  TotalsRecord damaged = data.Totals("eeytddat", 2);
+  damaged.paysProcessed = INT16_MAX;
+  data.Put("eeytddat", 2, damaged);
+  const auto before = data.Snapshot();
+  {
+    PayRunSession session(data, "");
+    try {
+      payrun::ProcessPay(session.Run(), session.Forms());
+      ADD_FAILURE() << "the overflow ends the run";
+    } catch (const dos::DosError& error) {
+      EXPECT_EQ(error.Number(), dos::kOverflow);
+      EXPECT_STREQ(error.what(), "Overflow");
+    }
+    EXPECT_TRUE(session.Messages().empty());
+  }
+  EXPECT_EQ(data.Snapshot(), before) << "employee 1 not posted, no undo set, no stamp";
+
+  // Mended, the run posts each employee once; Un-Process Pay gives the files back.
+  damaged.paysProcessed = 5;
+  data.Put("eeytddat", 2, damaged);
+  const auto mended = data.Snapshot();
+  const std::vector<TotalsRecord> ytd = {data.Totals("eeytddat", 1), data.Totals("eeytddat", 2), data.Totals("eeytddat", 3)};
+  const auto messages = Process(1, 99, "ALL");
+  ASSERT_EQ(messages.size(), 1u) << "not asked: these pays were never processed";
+  for (int n = 1; n <= 3; ++n) {
+    EXPECT_EQ(data.Totals("eeytddat", n).paysProcessed, ytd[static_cast<std::size_t>(n - 1)].paysProcessed + 1) << n;
+    EXPECT_EQ(Differences(ytd[static_cast<std::size_t>(n - 1)], data.Totals("eeytddat", n), n - 1), "") << n;
+  }
+  PayRunSession undo(data, "Y{ENTER}");
+  payrun::UnProcessPay(undo.Run(), undo.Forms());
+  EXPECT_EQ(data.Snapshot(), mended);
+}
+
+TEST_F(ProcessPayTest, TheSamePaysProcessedAgainAreProcessedOnlyWhenTheUserSaysSo) {
+  Process(1, 99, "ALL");
+  const auto once = data.Snapshot();
+  // Enter takes the default No; so does N. Nothing changes, and nothing more is said.
+  for (const char* keys : {"{ENTER}", "N"}) {
+    SCOPED_TRACE(keys);
+    const auto messages = Process(1, 99, "ALL", keys);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, "Process Pay");
+    EXPECT_EQ(messages[0].text, "These pays were processed on 15/03/1996. Process them again?");
+    EXPECT_EQ(messages[0].flags, forms::kYesNo | forms::kQuestion | forms::kDefaultButton2);
+    EXPECT_EQ(data.Snapshot(), once) << "every file byte for byte";
+  }
+  // A weekly run holds employee 1's pay, processed so before: asked too.
+  EXPECT_EQ(Process(1, 99, "W", "N").size(), 1u);
+  EXPECT_EQ(data.Snapshot(), once);
+
+  // A pay entered again since (employee 2's hours) is a new pay: not asked about; the
+  // unchanged pays of 1 and 3 are.
+  PayRecord p = data.Pay(2);
+  p.normalHoursAt[0] = Money("61");
+  data.Put("paypdata", 2, p);
+  EXPECT_EQ(Process(2, 2, "ALL").size(), 1u) << "only the closing message";
+  const auto afterTwo = data.Snapshot();
+  EXPECT_EQ(Process(1, 1, "ALL", "N").size(), 1u) << "employee 1's pay is still the one processed";
+  EXPECT_EQ(data.Snapshot(), afterTwo);
+
+  // Opening the pay screen for entry, or Un-Process Pay, forgets the pays processed.
+  {
+    PayRunSession session(data, "");
+    payrun::ForgetProcessedPays(session.Run().sys.dos, "C:\\PAY\\");
+  }
+  EXPECT_FALSE(std::filesystem::exists(data.DataDir() / std::string(payrun::kPayStampFile)));
+  const auto messages = Process(1, 99, "ALL");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text.substr(0, 36), " 3  Pays were processed in this run.");
+  PayRunSession undo(data, "Y{ENTER}");
+  payrun::UnProcessPay(undo.Run(), undo.Forms());
+  EXPECT_FALSE(std::filesystem::exists(data.DataDir() / std::string(payrun::kPayStampFile)));
+}
+
+TEST_F(ProcessPayTest, DataRestoredFromBeforeTheRunIsNotTakenForProcessed) {
+  const auto before = data.Snapshot();
+  Process(1, 99, "ALL");
+  // The data files put back as they were (a restore of a backup made before the run); the
+  // stamp stays beside them.
+  for (const auto& [name, bytes] : before) data.Write(name, static_cast<int>(bytes.size()), 1, bytes);
+  ASSERT_TRUE(std::filesystem::exists(data.DataDir() / std::string(payrun::kPayStampFile)));
+  const auto messages = Process(1, 99, "ALL");
+  ASSERT_EQ(messages.size(), 1u) << "not asked: the totals do not hold these pays";
+  EXPECT_EQ(messages[0].text.substr(0, 36), " 3  Pays were processed in this run.");
+}
+
+TEST_F(ProcessPayTest, AListOfManyPassedOverPaysGoesByReason) {
+  // Fifteen deactivated employees with pays, beside the fixture's 4 (deactivated) and 6 (short).
+  for (int n = 10; n <= 24; ++n) {
+    EmployeeRecord e = data.Employee(4);
+    e.key = common::RecordKey(n);
+    data.Put("eefile", n, e);
+    PayRecord p = data.Pay(4);
+    p.key = common::RecordKey(n);
+    data.Put("paypdata", n, p);
+  }
+  const auto messages = Process(1, 99, "ALL");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text,
+            " 3  Pays were processed in this run.\r\rNot processed:\rnot active: Employees 4, 10, 11, 12, 13, 14, 15, 16,"
+            " 17, 18, 19, 20, 21, 22, 23, 24\rhours below the award's: Employees 6");
 }
 
 // The leave accrual on its own, on a 38-hour award (a year of 1976 hours).

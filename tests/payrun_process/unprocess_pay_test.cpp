@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
 
 #include "payrun/process_pay.h"
 #include "payrun/unprocess_pay.h"
 #include "platform/forms/forms.h"
+#include "tests/kit/faulty_host.h"
 #include "tests/payrun_process/fixture.h"
 
 namespace payrun_test {
@@ -16,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kWarning =
-    " *** WARNING ***\r\rEnter Y to proceed\r\r    ... OR ...\r\rClick OK or Cancel or Press Enter or Esc to exit.";
+    " *** WARNING ***\rChanges made since then are undone too.\r\rEnter Y to proceed\r\r    ... OR ...\r\rClick OK or Cancel or Press Enter or Esc to exit.";
 
 class UnProcessPayTest : public ::testing::Test {
  protected:
@@ -139,15 +142,37 @@ TEST_F(UnProcessPayTest, AnInvalidSetIsNotRestoredAndItsOtherFilesStay) {
 TEST_F(UnProcessPayTest, AFailedCopyBackIsReportedAndTheSetKept) {
   Process();
   const auto processed = data.Snapshot();
-  fs::create_directory(data.DataDir() / "eemtddat.$$$");
-  const Seen seen = UnProcess("Y{ENTER}{ENTER}");
-  ASSERT_EQ(seen.messages.size(), 1u);
-  EXPECT_EQ(seen.messages[0].title, "Un-Process Pay");
-  EXPECT_EQ(seen.messages[0].flags, forms::kOkOnly | forms::kCritical);
+  kit::FaultyHost host;
+  auto run = [&](int failAt) {
+    PayRunSession session(data, "Y{ENTER}{ENTER}", &host);
+    host.ResetCount();
+    if (failAt > 0) host.FailAt(failAt, EACCES);
+    payrun::UnProcessPay(session.Run(), session.Forms());
+    return session.Messages();
+  };
+  // Counted once, then the data put back as processing left it.
+  run(0);
+  const std::vector<std::string> trace = host.Trace();
+  fs::remove_all(data.DataDir());
+  fs::create_directories(data.DataDir());
+  for (const auto& [name, bytes] : processed) std::ofstream(data.DataDir() / name, std::ios::binary) << bytes;
+  // The disk refuses the third file copied back.
+  int failAt = 0;
+  for (std::size_t i = 0, writes = 0; i < trace.size() && failAt == 0; ++i) {
+    if (trace[i].rfind("write .dorvi-set-", 0) == 0 && ++writes == 3) failAt = static_cast<int>(i) + 1;
+  }
+  ASSERT_GT(failAt, 0);
+  const auto messages = run(failAt);
+  host.Disarm();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].title, "Un-Process Pay");
+  EXPECT_EQ(messages[0].flags, forms::kOkOnly | forms::kCritical);
+  EXPECT_EQ(messages[0].text,
+            "The Processed Pay Files in C:\\PAY could not all be copied back.\rPermission denied.\r\r"
+            "The saved files have been kept: run Un-Process Pay again once the problem is put right.");
   EXPECT_EQ(data.Snapshot(), processed) << "nothing copied back, nothing deleted";
 
-  // Once the obstacle is gone, the set is still there to restore.
-  fs::remove(data.DataDir() / "eemtddat.$$$");
+  // Once the disk takes it, the set is still there to restore.
   UnProcess("Y{ENTER}");
   EXPECT_FALSE(AnySavedFile());
   for (const auto& [name, bytes] : processed) {

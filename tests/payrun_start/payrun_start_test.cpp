@@ -143,8 +143,12 @@ TEST_F(PayRunStartTest, NormalPayAndPaySlipsShowThePayScreenInTheirModes) {
   };
   for (const Case& c : cases) {
     HandOver(c.code);
+    // The stamp of the pays processed last: entering pays forgets it, the pay slips do not.
+    const fs::path stamp = dir / "drives" / "c" / "PAY" / "paystamp.prc";
+    std::ofstream(stamp) << "processed pays\n1 0123456789abcdef 15/03/1996\n";
     // Exit may warn about the hours; the warnings are answered.
     const Start s = RunPayRun("{SNAP}{ALT-e}{ENTER}{ENTER}{ENTER}");
+    EXPECT_EQ(fs::exists(stamp), !c.record) << c.code;
     EXPECT_TRUE(HandedBack(s)) << c.code;
     EXPECT_TRUE(HelpRegistered(s)) << c.code;
     ASSERT_EQ(s.snapshots.size(), 1u) << c.code;

@@ -14,10 +14,12 @@
 
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_error.h"
+#include "platform/dos/file_set.h"
 #include "platform/forms/forms.h"
 #include "platform/printer/printer.h"
 #include "platform/runtime/program_run.h"
 #include "platform/term/headless.h"
+#include "tests/kit/faulty_host.h"
 
 namespace {
 
@@ -179,6 +181,45 @@ TEST_F(ProgramRunTest, TheEventLoopRunsUntilNoFormIsLoaded) {
   EXPECT_EQ(ending.kind, Kind::Returned);
   EXPECT_TRUE(clicked);
   EXPECT_EQ(backend.Remaining(), 0u);
+}
+
+// A change of several files that a crash stopped after its commit point is finished before
+// the program's entry runs, and the user told once; one that cannot be finished is said too,
+// and the program still runs.
+TEST_F(ProgramRunTest, TheRecoveryRunsBeforeTheEntryAndSaysWhatItDid) {
+  PortReceives();
+  std::ofstream(dir_ / "drives" / "c" / "eefile") << "old";
+  kit::FaultyHost host;
+  {
+    dos::Dos::Options options;
+    options.programDir = dir_;
+    options.host = &host;
+    dos::Dos dos(options);
+    dos::FileSet set(dos, "C:\\", "Age End of Month");
+    set.Write("eefile", "new");
+    host.CrashAt(5);  // the rename, after the journal's sync
+    EXPECT_THROW(set.Commit(), kit::HostCrash);
+  }
+  host.Reboot();
+  for (const char* expected : {"Age End of Month was interrupted. It has now been completed.", ""}) {
+    term::HeadlessBackend backend(*expected ? "{SNAP}{ENTER}" : "");
+    dos::Dos::Options options;
+    options.programDir = dir_;
+    platform::ProgramRun run(backend, options);
+    std::string seen;
+    const platform::Ending ending = run.Run([&](platform::System&) {
+      std::ifstream in(dir_ / "drives" / "c" / "eefile");
+      std::getline(in, seen);
+    });
+    EXPECT_EQ(ending.kind, Kind::Returned);
+    EXPECT_EQ(seen, "new");
+    if (*expected) {
+      ASSERT_EQ(backend.Snapshots().size(), 1u);
+      EXPECT_NE(backend.Snapshots()[0].find(expected), std::string::npos) << backend.Snapshots()[0];
+      EXPECT_NE(backend.Snapshots()[0].find("Age End of Month"), std::string::npos);
+    }
+    EXPECT_EQ(backend.Remaining(), 0u);
+  }
 }
 
 }  // namespace

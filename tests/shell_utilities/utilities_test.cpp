@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -17,6 +19,7 @@
 #include "common/text.h"
 #include "platform/forms/forms.h"
 #include "screens/not_available.h"
+#include "tests/kit/faulty_host.h"
 #include "tests/kit/harness.h"
 
 namespace {
@@ -73,9 +76,9 @@ class Utilities : public ::testing::Test {
 
   // The main program from its menu with the keys (as after a hand-back); stops at the first
   // program it starts.
-  ChainResult Run(std::string_view keys) {
+  ChainResult Run(std::string_view keys, dos::Host* host = nullptr) {
     inst_.SetHandedBack();
-    run_ = std::make_unique<WholeRun>(inst_, keys);
+    run_ = std::make_unique<WholeRun>(inst_, keys, dos::Date{1996, 3, 15}, host);
     return run_->Chain("dorvi32", 1);
   }
   term::HeadlessSystem& System() { return run_->System(); }
@@ -282,9 +285,11 @@ TEST_F(Utilities, AgeingWithoutTheReportsProgramSaysSoUnderItsOwnTitle) {
 }
 
 TEST_F(Utilities, AgeingThatCannotWriteChangesNoFileAndStartsNothing) {
-  fs::create_directories(Data() / "testfile.tmp");  // the write test fails on it
+  std::ofstream(Data() / "testfile.tmp") << "the user's own";  // no name the write test takes
   const auto before = Files(Data());
-  const ChainResult result = Run("{ALT-a}my{ENTER}{ENTER}");
+  kit::FaultyHost host;
+  host.FailWhere("mktemp .dorvi-probe-", EACCES);  // the write test cannot make its file
+  const ChainResult result = Run("{ALT-a}my{ENTER}{ENTER}", &host);
   EXPECT_TRUE(result.waitingForInput);
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(Boxes()[0].title, "Age End of Month");
@@ -299,9 +304,10 @@ TEST_F(Utilities, AgeingThatCannotWriteChangesNoFileAndStartsNothing) {
 struct AgeingFailureCase {
   const char* name;
   const char* before;   // keys of a run first ("" none)
-  const char* blocked;  // the name in the data directory made a directory
+  const char* blocked;  // the name in the data directory made a directory ("" none)
   const char* keys;
   const char* title;
+  const char* failing = "";  // the host calls that fail (EACCES), as the faulty host's trace names them
 };
 void PrintTo(const AgeingFailureCase& c, std::ostream* os) { *os << c.name; }
 
@@ -312,10 +318,14 @@ TEST_P(AgeingFailure, IsReportedUnderItsTitleAndChangesNoFile) {
   if (*c.before != '\0') {
     ASSERT_EQ(Run(c.before).Last().outcome, Outcome::Chained) << c.name;
   }
-  fs::remove(Data() / c.blocked);
-  fs::create_directories(Data() / c.blocked);
+  if (*c.blocked != '\0') {
+    fs::remove(Data() / c.blocked);
+    fs::create_directories(Data() / c.blocked);
+  }
   const auto before = Files(Data());
-  const ChainResult result = Run(c.keys);
+  kit::FaultyHost host;
+  if (*c.failing != '\0') host.FailWhere(c.failing, EACCES);
+  const ChainResult result = Run(c.keys, &host);
   EXPECT_TRUE(result.waitingForInput) << c.name;  // nothing started
   ASSERT_EQ(Boxes().size(), 1u) << c.name;
   EXPECT_EQ(Boxes()[0].title, c.title) << c.name;
@@ -331,12 +341,32 @@ INSTANTIATE_TEST_SUITE_P(
         AgeingFailureCase{"AgeMonthUnreadableAwards", "", "awards", "{ALT-a}my{ENTER}{ENTER}", "Age End of Month"},
         AgeingFailureCase{"AgeMonthUnreadableYearTotals", "", "coytddat", "{ALT-a}my{ENTER}{ENTER}",
                           "Age End of Month"},
-        AgeingFailureCase{"AgeYearCannotWrite", "", "testfile.tmp", "{ALT-a}yy{ENTER}{ENTER}", "Age End of Year"},
-        AgeingFailureCase{"UnAgeMonthCannotWrite", "{ALT-a}my{ENTER}", "testfile.tmp", "{ALT-a}uy{ENTER}{ENTER}",
-                          "Un-Age End of Month"},
-        AgeingFailureCase{"UnAgeYearCannotWrite", "{ALT-a}yy{ENTER}", "testfile.tmp", "{ALT-a}ny{ENTER}{ENTER}",
-                          "Un-Age End of Year"}),
+        AgeingFailureCase{"AgeYearCannotWrite", "", "", "{ALT-a}yy{ENTER}{ENTER}", "Age End of Year",
+                          "mktemp .dorvi-probe-"},
+        AgeingFailureCase{"UnAgeMonthCannotWrite", "{ALT-a}my{ENTER}", "", "{ALT-a}uy{ENTER}{ENTER}",
+                          "Un-Age End of Month", "mktemp .dorvi-probe-"},
+        AgeingFailureCase{"UnAgeYearCannotWrite", "{ALT-a}yy{ENTER}", "", "{ALT-a}ny{ENTER}{ENTER}",
+                          "Un-Age End of Year", "mktemp .dorvi-probe-"},
+        // The year's part cannot take its name: the month is not aged either.
+        AgeingFailureCase{"AgeYearWhoseYearPartFails", "", "eeytdold", "{ALT-a}yy{ENTER}{ENTER}", "Age End of Year"}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// Month and year are one change: after a year's part that failed, a second Age Year ages the
+// month once, so last month's totals stand in eemtdold.
+TEST_F(Utilities, AgeYearAgainAfterItsYearPartFailedAgesTheMonthOnce) {
+  const auto before = Files(Data());
+  fs::create_directories(Data() / "eeytdold");
+  Run("{ALT-a}yy{ENTER}{ENTER}");
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].title, "Age End of Year");
+  fs::remove(Data() / "eeytdold");
+  EXPECT_TRUE(SameFiles(Files(Data()), before));
+  EXPECT_EQ(Run("{ALT-a}yy{ENTER}").Last().program, "dv32_PRN.exe");
+  const auto aged = Files(Data());
+  EXPECT_TRUE(aged.at("eemtdold") == before.at("eemtddat"));
+  EXPECT_TRUE(aged.at("comtdold") == before.at("comtddat"));
+  EXPECT_TRUE(aged.at("eeytdold") == before.at("eeytddat"));
+}
 
 TEST_F(Utilities, UnAgeingLeavesAnAgedFileThatHoldsDataAlone) {
   for (const auto& [file, keys, title] : {std::tuple{"eemtdold", "{ALT-a}u{ENTER}", "Un-Age End of Month"},
@@ -508,6 +538,70 @@ TEST_F(Utilities, RestoreGivesTheBackupBack) {
   EXPECT_EQ(Boxes()[0].text, "Data files were successfully restored.");
   EXPECT_EQ(Boxes()[0].title, "Restore Data Files");
   EXPECT_TRUE(SameFiles(DataFilesOf(Files(Data())), backup));
+}
+
+// A set made by hand or a copy that never finished: restoring it would leave the current
+// paypdata beside the restored files.
+TEST_F(Utilities, RestoreFromASetWithoutADataFileRestoresNothingAndNamesIt) {
+  Run("{ALT-u}bb{ENTER}backup{ENTER}{ENTER}");
+  fs::remove(Drive('b') / "BACKUP" / "paypdata");
+  auto employee = Read<common::EmployeeRecord>(common::kEmployeeFile, 1);
+  employee.surname = common::FieldText("Changed", 20);
+  Write(common::kEmployeeFile, 1, employee);
+  const auto before = Files(Data());
+  Run("{ALT-u}rb{ENTER}backup{ENTER}{ENTER}");
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].title, "Restore Data");
+  EXPECT_EQ(Boxes()[0].text, std::string("The Backup Files in B:\\BACKUP are not complete. Missing: paypdata") + kCr +
+                                 kCr + "No file was restored.");
+  EXPECT_EQ(Boxes()[0].flags, 48);
+  EXPECT_TRUE(SameFiles(Files(Data()), before));
+}
+
+// The write test and the backup touch no file of the user's in the target.
+TEST_F(Utilities, ABackupLeavesTheUsersOwnFilesInItsTarget) {
+  std::ofstream(Drive('a') / "testfile.tmp") << "the user's notes";
+  std::ofstream(Drive('a') / "letter.dv$") << "the user's letter";
+  Run("{ALT-u}ba{ENTER}{ENTER}{ENTER}");
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].text, "Data files were successfully backed up.");
+  EXPECT_EQ(FileBytes(Drive('a') / "testfile.tmp"), "the user's notes");
+  EXPECT_EQ(FileBytes(Drive('a') / "letter.dv$"), "the user's letter");
+  auto files = Files(Drive('a'));
+  files.erase("testfile.tmp");
+  files.erase("letter.dv$");
+  EXPECT_TRUE(SameFiles(files, DataFilesOf(Files(Data()))));
+}
+
+// A run killed after its commit point is finished by the next start of any program, which says
+// so once, before anything else, under the run's title.
+TEST_F(Utilities, TheNextStartFinishesAnAgeingKilledAtItsLastRenameAndSaysSoOnce) {
+  kit::FaultyHost host;
+  Run("{ALT-a}my{ENTER}", &host);
+  const auto aged = Files(Data());
+  const std::vector<std::string> trace = host.Trace();
+  int renameOfYear = 0;
+  for (std::size_t i = 0; i < trace.size(); ++i) {
+    if (trace[i].rfind("rename ", 0) == 0 && trace[i].size() > 9 && trace[i].substr(trace[i].size() - 9) == " eeytddat") {
+      renameOfYear = static_cast<int>(i) + 1;
+    }
+  }
+  ASSERT_GT(renameOfYear, 0) << testing::PrintToString(trace);
+  Run("{ALT-a}uy{ENTER}");  // back to the month before
+  const auto before = Files(Data());
+  host.Settle();
+  host.CrashAt(renameOfYear);
+  EXPECT_THROW(Run("{ALT-a}my{ENTER}", &host), kit::HostCrash);
+  host.Reboot();
+  EXPECT_FALSE(SameFiles(Files(Data()), before));
+  Run("{ENTER}");
+  ASSERT_GE(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].title, "Age End of Month");
+  EXPECT_EQ(Boxes()[0].text, "Age End of Month was interrupted. It has now been completed.");
+  EXPECT_EQ(Boxes()[0].flags, 64);
+  EXPECT_TRUE(SameFiles(Files(Data()), aged));
+  Run("");
+  EXPECT_TRUE(Boxes().empty());
 }
 
 // ---------------------------------------------------------------- the data location

@@ -461,7 +461,7 @@ std::vector<std::string> PayRunDialogs(const term::HeadlessSystem& system) {
 }
 
 const char* const kUnprocessWarning =
-    "Un-Process Pay| *** WARNING ***\r\rEnter Y to proceed\r\r    ... OR ...\r\r"
+    "Un-Process Pay| *** WARNING ***\rChanges made since then are undone too.\r\rEnter Y to proceed\r\r    ... OR ...\r\r"
     "Click OK or Cancel or Press Enter or Esc to exit.";
 const char* const kNewOrVaried = "Is this a NEW or VARIED Account Name,\r\nAccount Number or BSB number ?";
 
@@ -531,7 +531,8 @@ TEST(PayPeriod, SetUpPayProcessBankAndUndoThroughTheMainMenu) {
     ASSERT_TRUE(afterProcessing.count(name + ".sav"));
     EXPECT_TRUE(afterProcessing.at(name + ".sav") == bytes);
   }
-  EXPECT_EQ(afterProcessing.size(), 2 * beforeProcessing.size());
+  ASSERT_TRUE(afterProcessing.count("paystamp.prc"));
+  EXPECT_EQ(afterProcessing.size(), 2 * beforeProcessing.size() + 1) << "the data, the undo set and the stamp";
 
   // ---- Produce EFT File, All Employees: Walsh only (Nguyen has no BSB) ----
   const harness::ChainResult banked = run.Chain(processed.Last().program, 2);
@@ -648,7 +649,8 @@ TEST(PayPeriod, TheNextWeekWithLeaveProcessesTheWeeklyGroupAndItsUndoKeepsTheFir
   EXPECT_EQ(PayRunDialogs(run.System()),
             (std::vector<std::string>{"Process Pay| 2  Pays were processed in this run.",
                                       std::string("Produce EFT File : Employee  1.|") + kNewOrVaried,
-                                      "Process Pay| 1  Pays were processed in this run.",
+                                      "Process Pay| 1  Pays were processed in this run.\r\rNot processed:\r"
+                                      "Employee  2  Brian Nguyen: not this pay frequency",
                                       std::string("Produce EFT File : Employee  1.|") + kNewOrVaried,
                                       kUnprocessWarning,
                                       "Un-Process Pay|There are no valid Processed Pay Files in C:\\PAY"}));
