@@ -516,9 +516,8 @@ void WriteInSet(dos::Dos& dos, dos::FileSet& set, const std::string& dataPath, c
 }
 
 // Writes the run as one change: the undo set (when any pay of the range is active), the new
-// records and the stamp. The reason when the change could not be made ready; nothing was
-// changed then. An error of the commit itself is raised (the start-up finishes a change whose
-// commit point was passed).
+// records and the stamp. The reason when the change could not be made; nothing was changed
+// then. An error after the commit point is raised (the start-up finishes the change).
 std::optional<std::string> Post(PayRun& run, const WorkedOut& w) {
   dos::Dos& dos = run.sys.dos;
   if (!w.anyPayToProcess) return std::nullopt;  // nothing to post either
@@ -542,10 +541,11 @@ std::optional<std::string> Post(PayRun& run, const WorkedOut& w) {
       WriteInSet(dos, *set, run.dataPath, common::kEmployerMtdFile, {{1, w.employerMtd.Encode()}});
       set->Write(kPayStampFile, StampText(ReadStamp(dos, run.dataPath), run.payrollDate, w.posted));
     }
+    set->Commit();
   } catch (const dos::DosError& error) {
+    if (set && set->Committed()) throw;
     return std::string(error.what());
   }
-  set->Commit();
   return std::nullopt;
 }
 

@@ -51,10 +51,11 @@ CopyOutcome RestoreProcessBackup(dos::Dos& dos, std::string_view dataPath) {
       set->Remove(name);
     }
     set->Remove(kPayStampFile);
+    set->Commit();
   } catch (const dos::DosError& error) {
+    if (set && set->Committed()) throw;  // the start-up finishes it
     return {false, error.what()};
   }
-  set->Commit();
   return {};
 }
 

@@ -349,6 +349,7 @@ void FileSet::Commit() {
   // The commit point is passed: from here on the change is finished, here or by the start-up
   // recovery, which needs the temporaries.
   done_ = true;
+  committed_ = true;
   try {
     Apply(host, dir_, journal_);
   } catch (const DosError&) {

@@ -66,6 +66,9 @@ class FileSet {
   // Makes the change; raises the host's error. A failure after the commit point leaves the
   // journal for the start-up recovery to finish.
   void Commit();
+  // True once Commit has passed the commit point: the change is made, here or by the start-up.
+  // A Commit that raised before it changed no file.
+  bool Committed() const { return committed_; }
 
   // What a journal names: renames (temporary, target) and removals (name, the file's identity).
   struct Journal {
@@ -98,7 +101,8 @@ class FileSet {
   std::vector<Rename> renames_;
   std::vector<std::string> removals_;
   Journal journal_;
-  bool done_ = false;
+  bool done_ = false;       // committed or discarded: nothing more can be staged
+  bool committed_ = false;  // the commit point is passed
 };
 
 class RollbackMark {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -255,6 +256,16 @@ TEST_P(AllOrNothing, AFailedCallIsReportedAndChangesNothingItDidNotFinish) {
         continue;
       }
       Recover();
+      if (raised && GetParam().wholeSet) {
+        // Once its set is begun, only a failure after the commit point ends the program (the
+        // start-up finishes it); one before it is the operation's own message.
+        const std::vector<std::string>& made = host.Trace();
+        const bool setBegun = std::any_of(made.begin(), made.begin() + std::min<std::ptrdiff_t>(n - 1, std::ssize(made)),
+                                          [](const std::string& call) { return call.rfind("mktemp .dorvi-pending-", 0) == 0; });
+        if (setBegun) {
+          EXPECT_EQ(Differing(after, StateOf(data)), "") << "an error before the commit point ended the program";
+        }
+      }
       ExpectBeforeOrAfter(host.Trace().size() >= static_cast<std::size_t>(n) &&
                           host.Trace()[static_cast<std::size_t>(n - 1)].rfind("unlink .dorvi-probe-", 0) == 0);
       EXPECT_EQ(PendingNotes(data), 0);
