@@ -178,6 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
         WrongWay{"common/text.cpp", "#include <platform/term/ncurses_backend.h>",
                  "includes \"platform/term/ncurses_backend.h\""},
         WrongWay{"payrun/pay.cpp", "# include <reports/list.h>", "includes \"reports/list.h\""},
+        // Through a ".." inside the name.
+        WrongWay{"common/text.cpp", "#include \"common/../platform/term/ncurses_backend.h\"",
+                 "includes \"platform/term/ncurses_backend.h\""},
         // One editor program from another.
         WrongWay{"editors/eee/allowed.cpp", "#include \"editors/coe/codeted.h\"", "includes \"editors/coe/codeted.h\""},
         WrongWay{"editors/eee/edit.cpp", "#include \"../coe/codeted.h\"", "includes \"editors/coe/codeted.h\""},
