@@ -11,11 +11,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <thread>
 
 #include "platform/dos/dos_error.h"
@@ -106,7 +108,71 @@ Ended WaitUntil(pid_t pid, Clock::time_point deadline) {
   }
 }
 
+// The port program being fed, for a signal that ends the system meanwhile; 0 when none.
+std::atomic<pid_t> g_runningPort{0};
+static_assert(std::atomic<pid_t>::is_always_lock_free);
+constexpr int kEndingSignals[] = {SIGHUP, SIGINT, SIGTERM};
+struct sigaction g_endingBefore[std::size(kEndingSignals)]{};
+
+// A port program runs in a group of its own, so a hang-up of the terminal does not reach it:
+// when the system is ended by a signal, it ends its port program first, then takes the signal
+// as it would have (the terminal's restore and the default end).
+void OnEndingSignal(int sig, siginfo_t* info, void* context) {
+  if (const pid_t group = g_runningPort.load(); group > 0) {
+    ::kill(-group, SIGKILL);
+    ::kill(group, SIGKILL);
+  }
+  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+    if (kEndingSignals[i] != sig) continue;
+    const struct sigaction& before = g_endingBefore[i];
+    if ((before.sa_flags & SA_SIGINFO) != 0) {
+      if (before.sa_sigaction != nullptr) before.sa_sigaction(sig, info, context);
+      return;
+    }
+    if (before.sa_handler != SIG_DFL && before.sa_handler != SIG_IGN && before.sa_handler != nullptr) {
+      before.sa_handler(sig);
+      return;
+    }
+  }
+  ::signal(sig, SIG_DFL);
+  ::raise(sig);
+}
+
+// Holds OnEndingSignal in place from before the port program starts until it is reaped; a
+// signal the system ignores stays ignored.
+class EndsWithTheSystem {
+ public:
+  EndsWithTheSystem() {
+    struct sigaction sa {};
+    sa.sa_sigaction = OnEndingSignal;
+    sa.sa_flags = SA_SIGINFO | SA_RESTART;
+    sigemptyset(&sa.sa_mask);
+    for (int sig : kEndingSignals) sigaddset(&sa.sa_mask, sig);
+    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+      struct sigaction found {};
+      ::sigaction(kEndingSignals[i], nullptr, &found);
+      if ((found.sa_flags & SA_SIGINFO) == 0 && found.sa_handler == SIG_IGN) continue;
+      g_endingBefore[i] = found;
+      ::sigaction(kEndingSignals[i], &sa, nullptr);
+      installed_[i] = true;
+    }
+  }
+  ~EndsWithTheSystem() {
+    g_runningPort.store(0);
+    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i)
+      if (installed_[i]) ::sigaction(kEndingSignals[i], &g_endingBefore[i], nullptr);
+  }
+  EndsWithTheSystem(const EndsWithTheSystem&) = delete;
+  EndsWithTheSystem& operator=(const EndsWithTheSystem&) = delete;
+  void Running(pid_t pid) { g_runningPort.store(pid); }
+
+ private:
+  bool installed_[std::size(kEndingSignals)]{};
+};
+
+// Once reaped, the program's id may be another's: no signal goes to it any more.
 void Reap(pid_t pid) {
+  g_runningPort.store(0);
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
@@ -154,8 +220,10 @@ void RunPortProgram(const std::filesystem::path& program, const std::filesystem:
   std::string path = program.string();
   char* argv[] = {path.data(), nullptr};
   pid_t pid = 0;
+  EndsWithTheSystem endsWithTheSystem;
   const Clock::time_point deadline = Clock::now() + timeLimit;
   int rc = ::posix_spawn(&pid, path.c_str(), &actions, &attributes, argv, environ);
+  if (rc == 0) endsWithTheSystem.Running(pid);
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   ::close(pipefd[0]);

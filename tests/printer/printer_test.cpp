@@ -282,6 +282,41 @@ TEST_F(PrinterTest, AProgramWhoseEndCannotBeLearntIsADeviceFault) {
   EXPECT_EQ(error, 25);
 }
 
+// The system ended by a signal while a port program runs (its terminal hung up, which signals
+// the system's process group; or SIGTERM or SIGINT to the system alone): the port program, in a
+// group of its own, ends with it.
+TEST_F(PrinterTest, APortProgramEndsWithTheSystemEndedByASignal) {
+  for (const int sig : {SIGHUP, SIGTERM, SIGINT}) {
+    SCOPED_TRACE(sig);
+    const fs::path pidFile = dir / "pid";
+    fs::remove(pidFile);
+    // The process id is written once the job is being fed, so the system knows its program.
+    ProgramPort(1, "read line; echo $$ > '" + pidFile.string() + "'; exec sleep 100000");
+    const pid_t system = ::fork();
+    ASSERT_GE(system, 0);
+    if (system == 0) {
+      ::setpgid(0, 0);  // a group of its own, as a terminal's foreground job
+      for (const int s : {SIGHUP, SIGTERM, SIGINT}) ::signal(s, SIG_DFL);
+      printer::Printers p(dir);
+      p.SetTimeLimit(20s);
+      p.PrintLine("x");
+      ::_exit(ErrorOf([&] { p.EndDoc(); }) == 0 ? 0 : 1);
+    }
+    ::setpgid(system, system);
+    pid_t port = 0;
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while ((port = PidIn(pidFile)) <= 0 && std::chrono::steady_clock::now() < until) ::usleep(10'000);
+    ASSERT_GT(port, 0);
+    ::kill(sig == SIGHUP ? -system : system, sig);
+    int status = 0;
+    while (::waitpid(system, &status, 0) < 0 && errno == EINTR) {
+    }
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
+    EXPECT_TRUE(Ends(port));
+    if (Alive(port)) ::kill(port, SIGKILL);
+  }
+}
+
 // ---- file ports that cannot take the whole job ----
 
 // A file port on a full disk, made by a file size limit in a child process: the job fails with
