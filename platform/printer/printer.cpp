@@ -59,8 +59,18 @@ int MillisecondsLeft(Clock::time_point deadline) {
 
 enum class Written { kAll, kRefused, kTimedOut };
 
-// Writes the job to the non-blocking pipe, waiting for room no longer than the deadline.
+// Writes the job to the non-blocking pipe, waiting for room no longer than the deadline. A
+// reader that stops reading (EPIPE) must not end this program: SIGPIPE is ignored meanwhile.
 Written WriteBefore(int fd, const std::string& data, Clock::time_point deadline) {
+  struct PipeSignalIgnored {
+    struct sigaction old {};
+    PipeSignalIgnored() {
+      struct sigaction ignore {};
+      ignore.sa_handler = SIG_IGN;
+      ::sigaction(SIGPIPE, &ignore, &old);
+    }
+    ~PipeSignalIgnored() { ::sigaction(SIGPIPE, &old, nullptr); }
+  } ignored;
   std::size_t done = 0;
   while (done < data.size()) {
     const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
@@ -231,13 +241,8 @@ void RunPortProgram(const std::filesystem::path& program, const std::filesystem:
     ::close(pipefd[1]);
     throw dos::DosError(dos::kDeviceUnavailable);
   }
-  // A program that stops reading must not end this one.
-  struct sigaction ignore {}, old {};
-  ignore.sa_handler = SIG_IGN;
-  ::sigaction(SIGPIPE, &ignore, &old);
   const Written written = WriteBefore(pipefd[1], job, deadline);
   ::close(pipefd[1]);
-  ::sigaction(SIGPIPE, &old, nullptr);
   const Ended ended = written == Written::kTimedOut ? Ended::kRunning : WaitUntil(pid, deadline);
   if (ended == Ended::kRunning) {
     Stop(pid);
@@ -249,14 +254,28 @@ void RunPortProgram(const std::filesystem::path& program, const std::filesystem:
 }
 
 // Appends the job to a file port; a job that cannot be written whole is cut off again, so the
-// port holds what it held before.
-void AppendToFile(const std::filesystem::path& path, const std::string& job) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) throw dos::DosError(errno == ENOENT ? dos::kDeviceUnavailable : dos::kDeviceIoError);
+// port holds what it held before. A port that is a pipe or a device (a link to a printer's) is
+// opened without waiting: nobody at its other end is "Device unavailable", and an end that does
+// not take the job within the time limit a Device timeout, as for a port program.
+void AppendToFile(const std::filesystem::path& path, const std::string& job, std::chrono::milliseconds timeLimit) {
+  const Clock::time_point deadline = Clock::now() + timeLimit;
+  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) throw dos::DosError(errno == ENOENT || errno == ENXIO ? dos::kDeviceUnavailable : dos::kDeviceIoError);
   struct stat st {};
   const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   const off_t before = st.st_size;
-  bool ok = WriteAll(fd, job);
+  bool ok = false;
+  if (regular) {
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    ok = WriteAll(fd, job);
+  } else {
+    const Written written = WriteBefore(fd, job, deadline);
+    if (written == Written::kTimedOut) {
+      ::close(fd);
+      throw dos::DosError(dos::kDeviceTimeout);
+    }
+    ok = written == Written::kAll;
+  }
   if (!ok && regular) {
     while (::ftruncate(fd, before) != 0 && errno == EINTR) {
     }
@@ -377,7 +396,7 @@ void Printers::Deliver() {
     RunPortProgram(path, programDir_, job, timeLimit_);
     return;
   }
-  AppendToFile(path, job);
+  AppendToFile(path, job, timeLimit_);
 }
 
 }  // namespace printer

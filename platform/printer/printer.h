@@ -16,6 +16,8 @@
 // to its process group, SIGKILL after a second) and the job fails with 24 "Device timeout".
 // A program whose end the system cannot learn has failed too (25). A signal that ends the
 // system while a port program runs (SIGHUP, SIGINT, SIGTERM) ends the program's group too.
+// A device or a named pipe as the port is never waited for beyond the same limit: with nobody
+// at its other end it is 68 at once, and one that does not take the job in time fails with 24.
 
 #include <chrono>
 #include <filesystem>
