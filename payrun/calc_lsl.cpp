@@ -27,14 +27,14 @@ float CentsSingle(float value) {
 // The nearest whole number, ties to even, of a product formed in extended precision.
 float WholeSingle(long double value) { return static_cast<float>(std::nearbyint(value)); }
 
-// A typed day count: the whole days of a value above 0; 0 otherwise, and for a number no
-// single can hold (the unused days and the total service must be above 0, so such an entry
-// there makes the input invalid: nothing is stored and the stored record shows again).
+// A typed day count: the whole days of a value above 0; 0 otherwise. A number no single can
+// hold raises Overflow (6), so the count keeps the days it had.
 float DayCountFromText(const std::string& text) {
   const double value = common::NumberValue(text);
   if (!(value > 0)) return 0;
   const double whole = std::floor(value);
-  return whole <= FLT_MAX ? static_cast<float>(whole) : 0.0f;
+  if (!(whole <= FLT_MAX)) dos::Raise(dos::kOverflow);
+  return static_cast<float>(whole);
 }
 
 screens::FieldRow<TermPayRecord> DayBox(screens::BoxPlace place, float TermPayRecord::*member) {

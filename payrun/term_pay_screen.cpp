@@ -4,7 +4,7 @@
 
 #include "common/money/dorvilb.h"
 #include "common/text.h"
-#include "platform/dos/dos_error.h"
+#include "screens/record_screen.h"
 
 namespace payrun {
 
@@ -21,8 +21,6 @@ constexpr const char* kRatePicture = "##0.00##";
 constexpr const char* kBonusPicture = "$#####0.00##";
 constexpr const char* kPortionPicture = "$######0.00##";
 constexpr const char* kTotalPicture = "$######0.00";
-
-bool IsOverflow(const dos::DosError& error) { return error.Number() == dos::kOverflow; }
 
 // The leave loading on an amount, in floating point, to cents.
 Currency Loading(Currency amount, Currency percent) {
@@ -219,15 +217,13 @@ void dv32fm15::ShowTotals() {
   lblGrossTermPay.Caption = " ";
   lblNetTermPay.Caption = " ";
   // Amounts too large to add up leave the totals blank rather than end the program.
-  try {
+  screens::WithinRange([&] {
     const Currency gross = common::RoundToCents(t.alPayPre93 + t.alBonusPre93 + t.alPayPost93 + t.alBonusPost93 +
                                                 t.lslPayPre78 + t.lslPay78To93 + t.lslPayPost93 +
                                                 t.eligibleTermPay);
     lblGrossTermPay.Caption = FormatNumber(gross, kTotalPicture);
     if (processed) lblNetTermPay.Caption = FormatNumber(gross - t.termPayTax, kTotalPicture);
-  } catch (const dos::DosError& error) {
-    if (!IsOverflow(error)) throw;
-  }
+  });
 }
 
 // ---- reading back ----

@@ -11,11 +11,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <thread>
 
 #include "platform/dos/dos_error.h"
@@ -57,8 +59,18 @@ int MillisecondsLeft(Clock::time_point deadline) {
 
 enum class Written { kAll, kRefused, kTimedOut };
 
-// Writes the job to the non-blocking pipe, waiting for room no longer than the deadline.
+// Writes the job to the non-blocking pipe, waiting for room no longer than the deadline. A
+// reader that stops reading (EPIPE) must not end this program: SIGPIPE is ignored meanwhile.
 Written WriteBefore(int fd, const std::string& data, Clock::time_point deadline) {
+  struct PipeSignalIgnored {
+    struct sigaction old {};
+    PipeSignalIgnored() {
+      struct sigaction ignore {};
+      ignore.sa_handler = SIG_IGN;
+      ::sigaction(SIGPIPE, &ignore, &old);
+    }
+    ~PipeSignalIgnored() { ::sigaction(SIGPIPE, &old, nullptr); }
+  } ignored;
   std::size_t done = 0;
   while (done < data.size()) {
     const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
@@ -106,7 +118,71 @@ Ended WaitUntil(pid_t pid, Clock::time_point deadline) {
   }
 }
 
+// The port program being fed, for a signal that ends the system meanwhile; 0 when none.
+std::atomic<pid_t> g_runningPort{0};
+static_assert(std::atomic<pid_t>::is_always_lock_free);
+constexpr int kEndingSignals[] = {SIGHUP, SIGINT, SIGTERM};
+struct sigaction g_endingBefore[std::size(kEndingSignals)]{};
+
+// A port program runs in a group of its own, so a hang-up of the terminal does not reach it:
+// when the system is ended by a signal, it ends its port program first, then takes the signal
+// as it would have (the terminal's restore and the default end).
+void OnEndingSignal(int sig, siginfo_t* info, void* context) {
+  if (const pid_t group = g_runningPort.load(); group > 0) {
+    ::kill(-group, SIGKILL);
+    ::kill(group, SIGKILL);
+  }
+  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+    if (kEndingSignals[i] != sig) continue;
+    const struct sigaction& before = g_endingBefore[i];
+    if ((before.sa_flags & SA_SIGINFO) != 0) {
+      if (before.sa_sigaction != nullptr) before.sa_sigaction(sig, info, context);
+      return;
+    }
+    if (before.sa_handler != SIG_DFL && before.sa_handler != SIG_IGN && before.sa_handler != nullptr) {
+      before.sa_handler(sig);
+      return;
+    }
+  }
+  ::signal(sig, SIG_DFL);
+  ::raise(sig);
+}
+
+// Holds OnEndingSignal in place from before the port program starts until it is reaped; a
+// signal the system ignores stays ignored.
+class EndsWithTheSystem {
+ public:
+  EndsWithTheSystem() {
+    struct sigaction sa {};
+    sa.sa_sigaction = OnEndingSignal;
+    sa.sa_flags = SA_SIGINFO | SA_RESTART;
+    sigemptyset(&sa.sa_mask);
+    for (int sig : kEndingSignals) sigaddset(&sa.sa_mask, sig);
+    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+      struct sigaction found {};
+      ::sigaction(kEndingSignals[i], nullptr, &found);
+      if ((found.sa_flags & SA_SIGINFO) == 0 && found.sa_handler == SIG_IGN) continue;
+      g_endingBefore[i] = found;
+      ::sigaction(kEndingSignals[i], &sa, nullptr);
+      installed_[i] = true;
+    }
+  }
+  ~EndsWithTheSystem() {
+    g_runningPort.store(0);
+    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i)
+      if (installed_[i]) ::sigaction(kEndingSignals[i], &g_endingBefore[i], nullptr);
+  }
+  EndsWithTheSystem(const EndsWithTheSystem&) = delete;
+  EndsWithTheSystem& operator=(const EndsWithTheSystem&) = delete;
+  void Running(pid_t pid) { g_runningPort.store(pid); }
+
+ private:
+  bool installed_[std::size(kEndingSignals)]{};
+};
+
+// Once reaped, the program's id may be another's: no signal goes to it any more.
 void Reap(pid_t pid) {
+  g_runningPort.store(0);
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
@@ -154,8 +230,10 @@ void RunPortProgram(const std::filesystem::path& program, const std::filesystem:
   std::string path = program.string();
   char* argv[] = {path.data(), nullptr};
   pid_t pid = 0;
+  EndsWithTheSystem endsWithTheSystem;
   const Clock::time_point deadline = Clock::now() + timeLimit;
   int rc = ::posix_spawn(&pid, path.c_str(), &actions, &attributes, argv, environ);
+  if (rc == 0) endsWithTheSystem.Running(pid);
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   ::close(pipefd[0]);
@@ -163,13 +241,8 @@ void RunPortProgram(const std::filesystem::path& program, const std::filesystem:
     ::close(pipefd[1]);
     throw dos::DosError(dos::kDeviceUnavailable);
   }
-  // A program that stops reading must not end this one.
-  struct sigaction ignore {}, old {};
-  ignore.sa_handler = SIG_IGN;
-  ::sigaction(SIGPIPE, &ignore, &old);
   const Written written = WriteBefore(pipefd[1], job, deadline);
   ::close(pipefd[1]);
-  ::sigaction(SIGPIPE, &old, nullptr);
   const Ended ended = written == Written::kTimedOut ? Ended::kRunning : WaitUntil(pid, deadline);
   if (ended == Ended::kRunning) {
     Stop(pid);
@@ -181,14 +254,28 @@ void RunPortProgram(const std::filesystem::path& program, const std::filesystem:
 }
 
 // Appends the job to a file port; a job that cannot be written whole is cut off again, so the
-// port holds what it held before.
-void AppendToFile(const std::filesystem::path& path, const std::string& job) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) throw dos::DosError(errno == ENOENT ? dos::kDeviceUnavailable : dos::kDeviceIoError);
+// port holds what it held before. A port that is a pipe or a device (a link to a printer's) is
+// opened without waiting: nobody at its other end is "Device unavailable", and an end that does
+// not take the job within the time limit a Device timeout, as for a port program.
+void AppendToFile(const std::filesystem::path& path, const std::string& job, std::chrono::milliseconds timeLimit) {
+  const Clock::time_point deadline = Clock::now() + timeLimit;
+  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) throw dos::DosError(errno == ENOENT || errno == ENXIO ? dos::kDeviceUnavailable : dos::kDeviceIoError);
   struct stat st {};
   const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   const off_t before = st.st_size;
-  bool ok = WriteAll(fd, job);
+  bool ok = false;
+  if (regular) {
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    ok = WriteAll(fd, job);
+  } else {
+    const Written written = WriteBefore(fd, job, deadline);
+    if (written == Written::kTimedOut) {
+      ::close(fd);
+      throw dos::DosError(dos::kDeviceTimeout);
+    }
+    ok = written == Written::kAll;
+  }
   if (!ok && regular) {
     while (::ftruncate(fd, before) != 0 && errno == EINTR) {
     }
@@ -309,7 +396,7 @@ void Printers::Deliver() {
     RunPortProgram(path, programDir_, job, timeLimit_);
     return;
   }
-  AppendToFile(path, job);
+  AppendToFile(path, job, timeLimit_);
 }
 
 }  // namespace printer

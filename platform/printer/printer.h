@@ -14,7 +14,10 @@
 // A port program has a time limit to take the job and finish (30 seconds; the environment
 // variable DORVI_PRINT_TIMEOUT gives it in seconds): one that overruns it is stopped (SIGTERM
 // to its process group, SIGKILL after a second) and the job fails with 24 "Device timeout".
-// A program whose end the system cannot learn has failed too (25).
+// A program whose end the system cannot learn has failed too (25). A signal that ends the
+// system while a port program runs (SIGHUP, SIGINT, SIGTERM) ends the program's group too.
+// A device or a named pipe as the port is never waited for beyond the same limit: with nobody
+// at its other end it is 68 at once, and one that does not take the job in time fails with 24.
 
 #include <chrono>
 #include <filesystem>

@@ -110,8 +110,7 @@ TEST_F(LslScreen, InvalidInputStoresNothingAndShowsTheStoredRecordAgain) {
     t.lslPayPre78 = M(800);
   });
   const std::string before = TermPayBytes();
-  // 1E+39 is more days than a single holds: no count either.
-  for (const char* unused : {"0", "abc", "-5", "0.5", "1E+39"}) {
+  for (const char* unused : {"0", "abc", "-5", "0.5"}) {
     SCOPED_TRACE(unused);
     LslRun s(Inst());
     CalcLSL& f = s.S();
@@ -343,6 +342,32 @@ TEST_F(LslScreen, APaymentTooLargeForItsFieldSaysOverflowOnceAndKeepsThePayment)
   EXPECT_EQ(s.Messages(), (std::vector<std::string>{std::string(kLslTitle) + "|Overflow"}));
   EXPECT_EQ(StoredTermPay().unusedLslPayment, M(8000));
   EXPECT_EQ(s.S().FieldBoxes[0].Text(), "8000.00");
+}
+
+// More days than a single holds, in any of the six counts: "Overflow" once, the count as it was,
+// and the other entries stored as typed.
+TEST_F(LslScreen, ADayCountTooLargeForItsFieldSaysOverflowOnceAndKeepsTheCount) {
+  ChangeTermPay([](TermPayRecord& t) { PutApportionedExample(t); });
+  const Inputs stored = {{"10000", "50", "3650", "3000", "1000", "10", "5"}};
+  for (int field = 1; field <= 6; ++field) {
+    SCOPED_TRACE(field);
+    Inputs typed = stored;
+    typed.text[0] = "12000";
+    typed.text[field] = "1E+39";
+    LslRun s(Inst(), "{ENTER}");
+    Type(s.S(), typed);
+    s.S().RecordAndShow();
+    EXPECT_EQ(s.Messages(), (std::vector<std::string>{std::string(kLslTitle) + "|Overflow"}));
+    const TermPayRecord t = StoredTermPay();
+    EXPECT_EQ(t.unusedLslPayment, M(12000));
+    const float kept[] = {t.unusedLslDays,     t.serviceDaysTotal,  t.serviceDaysPost78,
+                          t.serviceDaysPost93, t.lslDaysUsedPre93, t.lslDaysUsedPost93};
+    for (int i = 1; i <= 6; ++i) {
+      EXPECT_EQ(kept[i - 1], std::stof(stored.text[i])) << i;
+      EXPECT_EQ(s.S().FieldBoxes[i].Text(), stored.text[i]) << i;
+    }
+    ChangeTermPay([](TermPayRecord& back) { PutApportionedExample(back); });
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The printer ports: file ports, program ports, missing ports and the job's bytes; port programs
 // that overrun their time, and file ports that cannot take a whole job.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "platform/dos/dos_error.h"
 #include "platform/printer/printer.h"
@@ -280,6 +282,113 @@ TEST_F(PrinterTest, AProgramWhoseEndCannotBeLearntIsADeviceFault) {
   const int error = ErrorOf([&] { p.EndDoc(); });
   ::sigaction(SIGCHLD, &old, nullptr);
   EXPECT_EQ(error, 25);
+}
+
+// A port that is a pipe or a device (ports/lpt1 a named pipe, or a link to a printer device):
+// nobody at the other end is "Device unavailable" at once, an end that does not take the job is a
+// Device timeout after the limit; a reader that takes it gets it whole. The first two run in a
+// child that an alarm ends should the port hold it.
+TEST_F(PrinterTest, APortThatIsAPipeNeverHoldsTheSystem) {
+  const fs::path port = dir / "ports/lpt1";
+  ASSERT_EQ(::mkfifo(port.c_str(), 0644), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::alarm(10);
+    printer::Printers p(dir);
+    p.SetTimeLimit(300ms);
+    auto print = [&](std::size_t size) {
+      return ErrorOf([&] {
+        p.PrintLine(std::string(size, 'x'));
+        p.EndDoc();
+      });
+    };
+    const int nobody = print(10);
+    // A reader that holds the pipe open and never reads.
+    const int reader = ::open(port.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int stuck = print(4u << 20);
+    ::close(reader);
+    // A reader that goes away in the middle of the job: the job fails, the system stays.
+    const int leaving = ::open(port.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    p.SetTimeLimit(5s);
+    std::thread closing([leaving] {
+      ::usleep(50'000);
+      ::close(leaving);
+    });
+    const int cut = print(4u << 20);
+    closing.join();
+    ::_exit(100 * (nobody != 68) + 10 * (stuck != 24) + (cut != 57));
+  }
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  ASSERT_TRUE(WIFEXITED(status)) << "the port held or ended the system: " << status;
+  // 100: not Device unavailable without a reader; 10: no timeout; 1: not a failed job.
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+
+  // A reader that takes the job, a little at a time.
+  std::string received;
+  std::thread reading([&] {
+    const int fd = ::open(port.c_str(), O_RDONLY | O_CLOEXEC);
+    char buffer[512];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
+      if (n > 0) received.append(buffer, static_cast<std::size_t>(n));
+      else if (errno != EINTR) break;
+    }
+    ::close(fd);
+  });
+  // The reader may not have opened the pipe yet: the printer question's Retry, as a user would.
+  printer::Printers p(dir);
+  const std::string line(200'000, 'z');
+  int error = 0;
+  for (int attempt = 0; attempt < 500; ++attempt) {
+    error = ErrorOf([&] {
+      p.PrintLine(line);
+      p.EndDoc();
+    });
+    if (error != 68) break;
+    ::usleep(10'000);
+  }
+  // Should the job never have reached the reader, its open is met, so that it ends.
+  if (error != 0) ::close(::open(port.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+  reading.join();
+  EXPECT_EQ(error, 0);
+  EXPECT_EQ(received, line + "\r\n\f");
+}
+
+// The system ended by a signal while a port program runs (its terminal hung up, which signals
+// the system's process group; or SIGTERM or SIGINT to the system alone): the port program, in a
+// group of its own, ends with it.
+TEST_F(PrinterTest, APortProgramEndsWithTheSystemEndedByASignal) {
+  for (const int sig : {SIGHUP, SIGTERM, SIGINT}) {
+    SCOPED_TRACE(sig);
+    const fs::path pidFile = dir / "pid";
+    fs::remove(pidFile);
+    // The process id is written once the job is being fed, so the system knows its program.
+    ProgramPort(1, "read line; echo $$ > '" + pidFile.string() + "'; exec sleep 100000");
+    const pid_t system = ::fork();
+    ASSERT_GE(system, 0);
+    if (system == 0) {
+      ::setpgid(0, 0);  // a group of its own, as a terminal's foreground job
+      for (const int s : {SIGHUP, SIGTERM, SIGINT}) ::signal(s, SIG_DFL);
+      printer::Printers p(dir);
+      p.SetTimeLimit(20s);
+      p.PrintLine("x");
+      ::_exit(ErrorOf([&] { p.EndDoc(); }) == 0 ? 0 : 1);
+    }
+    ::setpgid(system, system);
+    pid_t port = 0;
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while ((port = PidIn(pidFile)) <= 0 && std::chrono::steady_clock::now() < until) ::usleep(10'000);
+    ASSERT_GT(port, 0);
+    ::kill(sig == SIGHUP ? -system : system, sig);
+    int status = 0;
+    while (::waitpid(system, &status, 0) < 0 && errno == EINTR) {
+    }
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
+    EXPECT_TRUE(Ends(port));
+    if (Alive(port)) ::kill(port, SIGKILL);
+  }
 }
 
 // ---- file ports that cannot take the whole job ----

@@ -178,6 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
         WrongWay{"common/text.cpp", "#include <platform/term/ncurses_backend.h>",
                  "includes \"platform/term/ncurses_backend.h\""},
         WrongWay{"payrun/pay.cpp", "# include <reports/list.h>", "includes \"reports/list.h\""},
+        // Through a ".." inside the name.
+        WrongWay{"common/text.cpp", "#include \"common/../platform/term/ncurses_backend.h\"",
+                 "includes \"platform/term/ncurses_backend.h\""},
         // One editor program from another.
         WrongWay{"editors/eee/allowed.cpp", "#include \"editors/coe/codeted.h\"", "includes \"editors/coe/codeted.h\""},
         WrongWay{"editors/eee/edit.cpp", "#include \"../coe/codeted.h\"", "includes \"editors/coe/codeted.h\""},
@@ -215,7 +218,15 @@ INSTANTIATE_TEST_SUITE_P(
         WrongWay{"tests/kit/CMakeLists.txt", "target_link_libraries(dorvi_headless_kit PUBLIC dorvi_common)",
                   "dorvi_headless_kit links dorvi_common"},
         WrongWay{"common/CMakeLists.txt", "dorvi_library(dorvi_common_${part} ${part} DEPS dorvi_dos)",
-                  "dorvi_library names its target through a variable"}),
+                  "dorvi_library names its target through a variable"},
+        // A library or target named in quotes is the same target.
+        WrongWay{"common/CMakeLists.txt", "target_link_libraries(dorvi_common PUBLIC \"dorvi_forms\")",
+                  "dorvi_common links dorvi_forms"},
+        WrongWay{"tests/CMakeLists.txt", "target_link_libraries(\"dorvi_screens\" PRIVATE dorvi_payrun)",
+                  "dorvi_screens links dorvi_payrun"},
+        // A link made from the top CMakeLists.txt.
+        WrongWay{"CMakeLists.txt", "target_link_libraries(dorvi_common PUBLIC dorvi_forms)",
+                  "dorvi_common links dorvi_forms"}),
     PlantName);
 
 TEST_F(CheckLayers, NamesEveryBreakingIncludeNotJustTheFirst) {
