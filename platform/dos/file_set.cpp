@@ -146,6 +146,10 @@ std::string OneLine(std::string text) {
   return text;
 }
 
+// A directory that is a mounted disk's own (a stick's) is noted as such: once the disk is
+// pulled the same path is an empty folder, which the recovery must not take for the disk.
+std::string MountLine(Host& host, const fs::path& dir) { return host.IsMountPoint(dir) ? "mount\t1\n" : ""; }
+
 std::string IdOf(const fs::path& note) { return note.filename().string().substr(kNotePrefix.size()); }
 
 fs::path JournalOf(const fs::path& dir, const std::string& id) {
@@ -232,7 +236,8 @@ FileSet::FileSet(Dos& dos, std::filesystem::path hostDirectory, std::string titl
 }
 
 void FileSet::Open() {
-  note_ = WriteNote(dos_, "kind\tset\ntitle\t" + OneLine(title_) + "\ndir\t" + dir_.string() + "\n");
+  note_ = WriteNote(dos_, "kind\tset\ntitle\t" + OneLine(title_) + "\ndir\t" + dir_.string() + "\n" +
+                              MountLine(dos_.HostCalls(), dir_));
   id_ = IdOf(note_);
 }
 
@@ -369,7 +374,8 @@ RollbackMark::RollbackMark(Dos& dos, std::string_view dosDirectory, std::string 
     : dos_(dos), title_(std::move(title)) {
   dir_ = dos.HostPath(std::string(dosDirectory) + "x", true).parent_path();
   if (!detail::IsDirectory(dir_)) Raise(kPathNotFound);
-  std::string body = "kind\tmark\ntitle\t" + OneLine(title_) + "\ndir\t" + dir_.string() + "\n";
+  std::string body =
+      "kind\tmark\ntitle\t" + OneLine(title_) + "\ndir\t" + dir_.string() + "\n" + MountLine(dos.HostCalls(), dir_);
   for (const auto& [copy, live] : copies) {
     const fs::path from = dos.HostPath(copy, true);
     if (!detail::IsRegularFile(from)) Raise(kFileNotFound);
@@ -415,6 +421,7 @@ struct Note {
   std::string kind;
   std::string title;
   fs::path dir;
+  bool mounted = false;  // dir was a mounted disk's own
   std::vector<std::pair<fs::path, std::string>> copies;
 };
 
@@ -430,6 +437,7 @@ std::optional<Note> ReadNote(const fs::path& path) {
     if (f.size() == 2 && f[0] == "kind") note.kind = f[1];
     else if (f.size() == 2 && f[0] == "title") note.title = f[1];
     else if (f.size() == 2 && f[0] == "dir") note.dir = f[1];
+    else if (f.size() == 2 && f[0] == "mount" && f[1] == "1") note.mounted = true;
     else if (f.size() == 3 && f[0] == "copy" && PlainName(f[2])) note.copies.emplace_back(f[1], f[2]);
     else return std::nullopt;
   }
@@ -487,6 +495,7 @@ std::vector<Recovered> RecoverInterrupted(Dos& dos) {
     }
     try {
       if (!detail::IsDirectory(note->dir)) Raise(kPathNotFound);
+      if (note->mounted && !host.IsMountPoint(note->dir)) Raise(kDiskNotReady);
       std::string text;
       if (note->kind == "set") {
         const fs::path journal = JournalOf(note->dir, note->id);

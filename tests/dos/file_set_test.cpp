@@ -270,6 +270,48 @@ TEST_F(FileSetTest, ARecoveryThatFailsSaysSoChangesNothingFurtherAndTriesAgainNe
   EXPECT_TRUE(FilesOf(dir).empty());
 }
 
+// A backup onto a stick killed after its commit point, and the stick pulled before the next
+// start: its mount point is an empty folder then, which is not the stick. The start says so and
+// waits for the stick; with it back the set is finished.
+TEST_F(FileSetTest, ASetOnAPulledStickWaitsForTheStickAndIsFinishedOnItsReturn) {
+  const fs::path stick = C() / "stick";
+  fs::create_directories(stick);
+  WriteHostFile(stick / "eefile", "old backup");
+  WriteHostFile(stick / "taxfile", "old scales");
+  host.Mounted(stick, true);
+  {
+    dos::FileSet set(Dos(), "C:\\STICK\\", "Backup Data");
+    set.Copy("C:\\PAY\\eefile", "eefile");
+    set.Write("taxfile", "new scales");
+    host.CrashAt(5);  // at the first rename, after the journal's sync: committed
+    EXPECT_THROW(set.Commit(), kit::HostCrash);
+  }
+  host.Reboot();
+  const Files onTheStick = FilesOf(stick);
+  fs::rename(stick, C() / "pulled");
+  fs::create_directories(stick);  // the empty mount point
+  host.Mounted(stick, false);
+  for (int time = 0; time < 2; ++time) {
+    const auto told = dos::RecoverInterrupted(Dos());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].failed);
+    EXPECT_EQ(told[0].title, "Backup Data");
+    EXPECT_EQ(told[0].text,
+              "Backup Data was interrupted and could not be put right. An error number 71 has occurred. No further "
+              "file was changed.");
+    EXPECT_TRUE(FilesOf(stick).empty());
+    EXPECT_EQ(FilesOf(C() / "pulled"), onTheStick);
+  }
+  fs::remove(stick);
+  fs::rename(C() / "pulled", stick);
+  host.Mounted(stick, true);
+  const auto told = dos::RecoverInterrupted(Dos());
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].text, "Backup Data was interrupted. It has now been completed.");
+  EXPECT_EQ(FilesOf(stick), (Files{{"eefile", "employees"}, {"taxfile", "new scales"}}));
+  EXPECT_TRUE(FilesOf(dir).empty());
+}
+
 TEST_F(FileSetTest, ADamagedNoteOrJournalIsDroppedWithoutHarm) {
   WriteHostFile(dir / ".dorvi-pending-Zz9Yy8", "dorvi-pending 1\nkind\tset\ndir\t/\nend\tbad\n");
   WriteHostFile(dir / ".dorvi-pending-Aa1Bb2",
