@@ -201,6 +201,8 @@ std::string Identity(const fs::path& path) {
 
 using Journal = FileSet::Journal;
 
+void FinishCommittedSetsIn(Dos& dos, const fs::path& dir);
+
 // Makes the journal's change: each temporary still there renamed over its target, each file
 // to remove that is still the one named removed, the directory synced. Raises the host's error.
 void Apply(Host& host, const fs::path& dir, const Journal& j) {
@@ -227,6 +229,7 @@ FileSet::FileSet(Dos& dos, std::string_view dosDirectory, std::string title)
     : dos_(dos), dosDirectory_(dosDirectory), title_(std::move(title)) {
   dir_ = dos.HostPath(std::string(dosDirectory) + "x", true).parent_path();
   if (!detail::IsDirectory(dir_)) Raise(kPathNotFound);
+  FinishCommittedSetsIn(dos_, dir_);
   Open();
 }
 
@@ -282,6 +285,7 @@ void FileSet::Write(std::string_view name, std::string_view bytes) {
 void FileSet::Copy(std::string_view fromDosPath, std::string_view name) {
   if (done_) Raise(kIllegalFunctionCall);
   const fs::path from = dos_.HostPath(fromDosPath, true);
+  FinishCommittedSetsIn(dos_, from.parent_path());
   if (!detail::IsRegularFile(from)) Raise(kFileNotFound);
   CopyHost(from, name);
 }
@@ -460,6 +464,35 @@ std::optional<Journal> ReadJournal(const fs::path& path, bool& found) {
   return j;
 }
 
+// The sets committed in dir that the start-up could not finish (their disk was away then) are
+// finished before a new change reads or writes there: a backup made onto the stick once it is
+// back is never overwritten later by the older set's leftovers, and a restore never reads a set
+// half made. Raises the host's error.
+void FinishCommittedSetsIn(Dos& dos, const fs::path& dir) {
+  Host& host = dos.HostCalls();
+  std::vector<fs::path> notes;
+  std::error_code ec;
+  for (fs::directory_iterator it(dos.ProgramDir(), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind(kNotePrefix, 0) == 0 && name.size() == kNotePrefix.size() + kIdLength) notes.push_back(it->path());
+  }
+  bool finished = false;
+  for (const fs::path& path : notes) {
+    const std::optional<Note> note = ReadNote(path);
+    std::error_code e;
+    if (!note || note->kind != "set" || !fs::equivalent(note->dir, dir, e)) continue;
+    const fs::path journal = JournalOf(note->dir, note->id);
+    bool found = false;
+    const std::optional<Journal> j = ReadJournal(journal, found);
+    if (!j) continue;  // not committed: nothing was changed, the next start clears it away
+    Apply(host, note->dir, *j);
+    if (host.Unlink(journal) != 0 && errno != ENOENT) RaiseErrno(errno);
+    if (host.Unlink(path) != 0 && errno != ENOENT) RaiseErrno(errno);
+    finished = true;
+  }
+  if (finished) SyncDirectory(host, dos.ProgramDir());
+}
+
 }  // namespace
 
 std::vector<Recovered> RecoverInterrupted(Dos& dos) {
@@ -485,6 +518,13 @@ std::vector<Recovered> RecoverInterrupted(Dos& dos) {
   for (const fs::path& n : notes) pendingIds.push_back(IdOf(n));
 
   bool removedNotes = false;
+  // Directories whose resolution failed: a later change there builds on the one left
+  // unresolved, so it waits too; a change elsewhere (the data directory while a backup waits
+  // for its stick) is still put right.
+  std::vector<fs::path> held;
+  auto isHeld = [&](const fs::path& d) {
+    return std::find(held.begin(), held.end(), d.lexically_normal()) != held.end();
+  };
   for (const fs::path& path : notes) {
     const std::optional<Note> note = ReadNote(path);
     if (!note) {
@@ -493,6 +533,9 @@ std::vector<Recovered> RecoverInterrupted(Dos& dos) {
       removedNotes = true;
       continue;
     }
+    bool waits = isHeld(note->dir);
+    for (const auto& [copy, live] : note->copies) waits = waits || isHeld(copy.parent_path());
+    if (waits) continue;
     try {
       if (!detail::IsDirectory(note->dir)) Raise(kPathNotFound);
       if (note->mounted && !host.IsMountPoint(note->dir)) Raise(kDiskNotReady);
@@ -536,7 +579,7 @@ std::vector<Recovered> RecoverInterrupted(Dos& dos) {
                      note->title + " was interrupted and could not be put right. " + ErrorLine(e) +
                          " No further file was changed.",
                      true});
-      break;
+      held.push_back(note->dir.lexically_normal());
     }
   }
   if (removedNotes) host.SyncDirectory(dos.ProgramDir());
