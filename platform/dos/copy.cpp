@@ -34,6 +34,14 @@ bool WriteAll(Host& host, int fd, const char* bytes, std::size_t count) {
   return true;
 }
 
+// Gives the new file its mode. A file system that keeps no Unix modes (FAT on a USB stick, a
+// FUSE mount) refuses the call (EPERM, ENOSYS, EOPNOTSUPP) though the file is written as well:
+// the mount's own modes then stand.
+bool SetMode(Host& host, int fd, mode_t mode) {
+  if (host.Fchmod(fd, mode) == 0) return true;
+  return errno == EPERM || errno == ENOSYS || errno == EOPNOTSUPP;
+}
+
 // A new temporary of dir; its descriptor, and its path in pathOut.
 int NewTemporary(Host& host, const fs::path& dir, std::string_view prefix, std::string& pathOut) {
   pathOut = (dir / (std::string(prefix) + "XXXXXX")).string();
@@ -91,7 +99,7 @@ fs::path CopyToTemporary(Host& host, const fs::path& from, const fs::path& dir, 
     if (got == 0) break;
     ok = WriteAll(host, out, buf, static_cast<std::size_t>(got));
   }
-  if (ok && host.Fchmod(out, st.st_mode & 0777) != 0) ok = false;
+  if (ok && !SetMode(host, out, st.st_mode & 0777)) ok = false;
   const int err = errno;
   host.Close(in);
   errno = err;
@@ -105,7 +113,7 @@ fs::path WriteTemporary(Host& host, std::string_view bytes, const fs::path& dir,
   // Made as a file opened for the record files would be: rw for all, less the umask.
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  bool ok = host.Fchmod(out, 0666 & ~mask) == 0;
+  bool ok = SetMode(host, out, 0666 & ~mask);
   ok = ok && WriteAll(host, out, bytes.data(), bytes.size());
   Finish(host, out, path, ok, !bytes.empty());
   return path;

@@ -146,6 +146,10 @@ std::string OneLine(std::string text) {
   return text;
 }
 
+// A directory that is a mounted disk's own (a stick's) is noted as such: once the disk is
+// pulled the same path is an empty folder, which the recovery must not take for the disk.
+std::string MountLine(Host& host, const fs::path& dir) { return host.IsMountPoint(dir) ? "mount\t1\n" : ""; }
+
 std::string IdOf(const fs::path& note) { return note.filename().string().substr(kNotePrefix.size()); }
 
 fs::path JournalOf(const fs::path& dir, const std::string& id) {
@@ -197,6 +201,8 @@ std::string Identity(const fs::path& path) {
 
 using Journal = FileSet::Journal;
 
+void FinishCommittedSetsIn(Dos& dos, const fs::path& dir);
+
 // Makes the journal's change: each temporary still there renamed over its target, each file
 // to remove that is still the one named removed, the directory synced. Raises the host's error.
 void Apply(Host& host, const fs::path& dir, const Journal& j) {
@@ -223,6 +229,7 @@ FileSet::FileSet(Dos& dos, std::string_view dosDirectory, std::string title)
     : dos_(dos), dosDirectory_(dosDirectory), title_(std::move(title)) {
   dir_ = dos.HostPath(std::string(dosDirectory) + "x", true).parent_path();
   if (!detail::IsDirectory(dir_)) Raise(kPathNotFound);
+  FinishCommittedSetsIn(dos_, dir_);
   Open();
 }
 
@@ -232,7 +239,8 @@ FileSet::FileSet(Dos& dos, std::filesystem::path hostDirectory, std::string titl
 }
 
 void FileSet::Open() {
-  note_ = WriteNote(dos_, "kind\tset\ntitle\t" + OneLine(title_) + "\ndir\t" + dir_.string() + "\n");
+  note_ = WriteNote(dos_, "kind\tset\ntitle\t" + OneLine(title_) + "\ndir\t" + dir_.string() + "\n" +
+                              MountLine(dos_.HostCalls(), dir_));
   id_ = IdOf(note_);
 }
 
@@ -277,6 +285,7 @@ void FileSet::Write(std::string_view name, std::string_view bytes) {
 void FileSet::Copy(std::string_view fromDosPath, std::string_view name) {
   if (done_) Raise(kIllegalFunctionCall);
   const fs::path from = dos_.HostPath(fromDosPath, true);
+  FinishCommittedSetsIn(dos_, from.parent_path());
   if (!detail::IsRegularFile(from)) Raise(kFileNotFound);
   CopyHost(from, name);
 }
@@ -369,7 +378,8 @@ RollbackMark::RollbackMark(Dos& dos, std::string_view dosDirectory, std::string 
     : dos_(dos), title_(std::move(title)) {
   dir_ = dos.HostPath(std::string(dosDirectory) + "x", true).parent_path();
   if (!detail::IsDirectory(dir_)) Raise(kPathNotFound);
-  std::string body = "kind\tmark\ntitle\t" + OneLine(title_) + "\ndir\t" + dir_.string() + "\n";
+  std::string body =
+      "kind\tmark\ntitle\t" + OneLine(title_) + "\ndir\t" + dir_.string() + "\n" + MountLine(dos.HostCalls(), dir_);
   for (const auto& [copy, live] : copies) {
     const fs::path from = dos.HostPath(copy, true);
     if (!detail::IsRegularFile(from)) Raise(kFileNotFound);
@@ -415,6 +425,7 @@ struct Note {
   std::string kind;
   std::string title;
   fs::path dir;
+  bool mounted = false;  // dir was a mounted disk's own
   std::vector<std::pair<fs::path, std::string>> copies;
 };
 
@@ -430,6 +441,7 @@ std::optional<Note> ReadNote(const fs::path& path) {
     if (f.size() == 2 && f[0] == "kind") note.kind = f[1];
     else if (f.size() == 2 && f[0] == "title") note.title = f[1];
     else if (f.size() == 2 && f[0] == "dir") note.dir = f[1];
+    else if (f.size() == 2 && f[0] == "mount" && f[1] == "1") note.mounted = true;
     else if (f.size() == 3 && f[0] == "copy" && PlainName(f[2])) note.copies.emplace_back(f[1], f[2]);
     else return std::nullopt;
   }
@@ -450,6 +462,35 @@ std::optional<Journal> ReadJournal(const fs::path& path, bool& found) {
     else return std::nullopt;
   }
   return j;
+}
+
+// The sets committed in dir that the start-up could not finish (their disk was away then) are
+// finished before a new change reads or writes there: a backup made onto the stick once it is
+// back is never overwritten later by the older set's leftovers, and a restore never reads a set
+// half made. Raises the host's error.
+void FinishCommittedSetsIn(Dos& dos, const fs::path& dir) {
+  Host& host = dos.HostCalls();
+  std::vector<fs::path> notes;
+  std::error_code ec;
+  for (fs::directory_iterator it(dos.ProgramDir(), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind(kNotePrefix, 0) == 0 && name.size() == kNotePrefix.size() + kIdLength) notes.push_back(it->path());
+  }
+  bool finished = false;
+  for (const fs::path& path : notes) {
+    const std::optional<Note> note = ReadNote(path);
+    std::error_code e;
+    if (!note || note->kind != "set" || !fs::equivalent(note->dir, dir, e)) continue;
+    const fs::path journal = JournalOf(note->dir, note->id);
+    bool found = false;
+    const std::optional<Journal> j = ReadJournal(journal, found);
+    if (!j) continue;  // not committed: nothing was changed, the next start clears it away
+    Apply(host, note->dir, *j);
+    if (host.Unlink(journal) != 0 && errno != ENOENT) RaiseErrno(errno);
+    if (host.Unlink(path) != 0 && errno != ENOENT) RaiseErrno(errno);
+    finished = true;
+  }
+  if (finished) SyncDirectory(host, dos.ProgramDir());
 }
 
 }  // namespace
@@ -477,6 +518,13 @@ std::vector<Recovered> RecoverInterrupted(Dos& dos) {
   for (const fs::path& n : notes) pendingIds.push_back(IdOf(n));
 
   bool removedNotes = false;
+  // Directories whose resolution failed: a later change there builds on the one left
+  // unresolved, so it waits too; a change elsewhere (the data directory while a backup waits
+  // for its stick) is still put right.
+  std::vector<fs::path> held;
+  auto isHeld = [&](const fs::path& d) {
+    return std::find(held.begin(), held.end(), d.lexically_normal()) != held.end();
+  };
   for (const fs::path& path : notes) {
     const std::optional<Note> note = ReadNote(path);
     if (!note) {
@@ -485,8 +533,12 @@ std::vector<Recovered> RecoverInterrupted(Dos& dos) {
       removedNotes = true;
       continue;
     }
+    bool waits = isHeld(note->dir);
+    for (const auto& [copy, live] : note->copies) waits = waits || isHeld(copy.parent_path());
+    if (waits) continue;
     try {
       if (!detail::IsDirectory(note->dir)) Raise(kPathNotFound);
+      if (note->mounted && !host.IsMountPoint(note->dir)) Raise(kDiskNotReady);
       std::string text;
       if (note->kind == "set") {
         const fs::path journal = JournalOf(note->dir, note->id);
@@ -527,7 +579,7 @@ std::vector<Recovered> RecoverInterrupted(Dos& dos) {
                      note->title + " was interrupted and could not be put right. " + ErrorLine(e) +
                          " No further file was changed.",
                      true});
-      break;
+      held.push_back(note->dir.lexically_normal());
     }
   }
   if (removedNotes) host.SyncDirectory(dos.ProgramDir());

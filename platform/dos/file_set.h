@@ -138,8 +138,9 @@ struct Recovered {
 
 // Resolves every change the program directory notes as pending: a committed set is finished,
 // a set not committed is dropped, a rollback mark puts its files back; in each directory
-// concerned the temporaries of interrupted runs go. A resolution that fails stops there and
-// leaves its note for the next start. Nothing pending: nothing done, nothing returned.
+// concerned the temporaries of interrupted runs go. A resolution that fails leaves its note for
+// the next start, and every later change of its directory waits with it; the changes of other
+// directories are still resolved. Nothing pending: nothing done, nothing returned.
 std::vector<Recovered> RecoverInterrupted(Dos& dos);
 
 }  // namespace dos

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -32,6 +33,12 @@ int Host::SyncDirectory(const std::filesystem::path& dir) {
   ::close(fd);
   errno = err;
   return synced;
+}
+
+bool Host::IsMountPoint(const std::filesystem::path& dir) {
+  struct stat self{}, parent{};
+  if (::stat(dir.c_str(), &self) != 0 || ::stat((dir / "..").c_str(), &parent) != 0) return false;
+  return self.st_dev != parent.st_dev || self.st_ino == parent.st_ino;
 }
 
 Host& RealHost() {

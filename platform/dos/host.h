@@ -31,6 +31,9 @@ class Host {
   virtual int MkDir(const std::filesystem::path& path, mode_t mode);
   // fsync of a directory, so that names created, renamed or removed in it last.
   virtual int SyncDirectory(const std::filesystem::path& dir);
+  // True when dir is the root of a mounted file system (a USB stick's); false when it is a
+  // plain folder of its parent's, as an empty mount point is once the stick is pulled.
+  virtual bool IsMountPoint(const std::filesystem::path& dir);
 };
 
 // The real host (the calls themselves).

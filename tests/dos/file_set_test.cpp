@@ -270,6 +270,128 @@ TEST_F(FileSetTest, ARecoveryThatFailsSaysSoChangesNothingFurtherAndTriesAgainNe
   EXPECT_TRUE(FilesOf(dir).empty());
 }
 
+// A backup onto a stick killed after its commit point, and the stick pulled before the next
+// start: its mount point is an empty folder then, which is not the stick. The start says so and
+// waits for the stick; with it back the set is finished.
+TEST_F(FileSetTest, ASetOnAPulledStickWaitsForTheStickAndIsFinishedOnItsReturn) {
+  const fs::path stick = C() / "stick";
+  fs::create_directories(stick);
+  WriteHostFile(stick / "eefile", "old backup");
+  WriteHostFile(stick / "taxfile", "old scales");
+  host.Mounted(stick, true);
+  {
+    dos::FileSet set(Dos(), "C:\\STICK\\", "Backup Data");
+    set.Copy("C:\\PAY\\eefile", "eefile");
+    set.Write("taxfile", "new scales");
+    host.CrashAt(5);  // at the first rename, after the journal's sync: committed
+    EXPECT_THROW(set.Commit(), kit::HostCrash);
+  }
+  host.Reboot();
+  const Files onTheStick = FilesOf(stick);
+  fs::rename(stick, C() / "pulled");
+  fs::create_directories(stick);  // the empty mount point
+  host.Mounted(stick, false);
+  for (int time = 0; time < 2; ++time) {
+    const auto told = dos::RecoverInterrupted(Dos());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].failed);
+    EXPECT_EQ(told[0].title, "Backup Data");
+    EXPECT_EQ(told[0].text,
+              "Backup Data was interrupted and could not be put right. An error number 71 has occurred. No further "
+              "file was changed.");
+    EXPECT_TRUE(FilesOf(stick).empty());
+    EXPECT_EQ(FilesOf(C() / "pulled"), onTheStick);
+  }
+  fs::remove(stick);
+  fs::rename(C() / "pulled", stick);
+  host.Mounted(stick, true);
+  const auto told = dos::RecoverInterrupted(Dos());
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].text, "Backup Data was interrupted. It has now been completed.");
+  EXPECT_EQ(FilesOf(stick), (Files{{"eefile", "employees"}, {"taxfile", "new scales"}}));
+  EXPECT_TRUE(FilesOf(dir).empty());
+}
+
+// A backup set that cannot be finished while its disk is away holds up only its own
+// directory: an ageing interrupted later in the data directory is still finished at the start.
+TEST_F(FileSetTest, ARecoveryThatFailsForOneDirectoryStillFinishesAnother) {
+  fs::create_directories(C() / "bak");
+  WriteHostFile(C() / "bak" / "eefile", "old backup");
+  {
+    dos::FileSet set(Dos(), "C:\\BAK\\", "Backup Data");
+    set.Copy("C:\\PAY\\eefile", "eefile");
+    host.CrashAt(5);  // committed
+    EXPECT_THROW(set.Commit(), kit::HostCrash);
+  }
+  host.Reboot();
+  fs::rename(C() / "bak", C() / "gone");
+  EXPECT_TRUE(dos::RecoverInterrupted(Dos())[0].failed);
+  host.ResetCount();
+  AgeSet();
+  const int calls = host.Calls();
+  WriteHostFile(Pay() / "eemtddat", "month");
+  WriteHostFile(Pay() / "eemtdold", "last month");
+  WriteHostFile(Pay() / "eeytddat", "year");
+  WriteHostFile(Pay() / "eefile", "employees");
+  host.Settle();
+  host.CrashAt(calls - 5);  // at its last rename, after the commit point
+  EXPECT_THROW(AgeSet(), kit::HostCrash);
+  host.Reboot();
+  const auto told = dos::RecoverInterrupted(Dos());
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_TRUE(told[0].failed);
+  EXPECT_EQ(told[0].title, "Backup Data");
+  EXPECT_FALSE(told[1].failed);
+  EXPECT_EQ(told[1].text, "Age End of Month was interrupted. It has now been completed.");
+  EXPECT_EQ(FilesOf(Pay()), After());
+  fs::rename(C() / "gone", C() / "bak");
+  const auto later = dos::RecoverInterrupted(Dos());
+  ASSERT_EQ(later.size(), 1u);
+  EXPECT_EQ(later[0].text, "Backup Data was interrupted. It has now been completed.");
+  EXPECT_TRUE(FilesOf(dir).empty());
+}
+
+// The stick comes back while the program runs, after the start could not finish the backup on
+// it: the next backup onto it, or a restore from it, first finishes the old set, so the old set's
+// leftovers never overwrite the new backup at a later start and a restore never reads half a set.
+TEST_F(FileSetTest, ASetLeftOnAStickIsFinishedBeforeTheStickIsUsedAgain) {
+  for (const bool restore : {false, true}) {
+    SCOPED_TRACE(restore ? "restore from the stick" : "backup onto the stick");
+    fs::remove_all(C() / "bak");
+    fs::create_directories(C() / "bak");
+    WriteHostFile(C() / "bak" / "eefile", "old backup");
+    WriteHostFile(C() / "bak" / "taxfile", "old scales");
+    {
+      dos::FileSet set(Dos(), "C:\\BAK\\", "Backup Data");
+      set.Write("eefile", "backup");
+      set.Write("taxfile", "backup scales");
+      host.CrashAt(5);  // at the first rename: committed, nothing renamed
+      EXPECT_THROW(set.Commit(), kit::HostCrash);
+    }
+    host.Reboot();
+    fs::rename(C() / "bak", C() / "gone");
+    EXPECT_TRUE(dos::RecoverInterrupted(Dos())[0].failed);
+    fs::rename(C() / "gone", C() / "bak");
+    if (restore) {
+      dos::FileSet set(Dos(), "C:\\PAY\\", "Restore Data");
+      set.Copy("C:\\BAK\\eefile", "eefile");
+      set.Copy("C:\\BAK\\taxfile", "taxfile");
+      set.Commit();
+      EXPECT_EQ(ReadHostFile(Pay() / "eefile"), "backup");
+      EXPECT_EQ(ReadHostFile(Pay() / "taxfile"), "backup scales");
+    } else {
+      dos::FileSet set(Dos(), "C:\\BAK\\", "Backup Data");
+      set.Write("eefile", "newest");
+      set.Write("taxfile", "newest scales");
+      set.Commit();
+    }
+    EXPECT_TRUE(dos::RecoverInterrupted(Dos()).empty());
+    EXPECT_EQ(FilesOf(C() / "bak"), restore ? (Files{{"eefile", "backup"}, {"taxfile", "backup scales"}})
+                                            : (Files{{"eefile", "newest"}, {"taxfile", "newest scales"}}));
+    EXPECT_TRUE(FilesOf(dir).empty());
+  }
+}
+
 TEST_F(FileSetTest, ADamagedNoteOrJournalIsDroppedWithoutHarm) {
   WriteHostFile(dir / ".dorvi-pending-Zz9Yy8", "dorvi-pending 1\nkind\tset\ndir\t/\nend\tbad\n");
   WriteHostFile(dir / ".dorvi-pending-Aa1Bb2",

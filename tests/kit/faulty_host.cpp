@@ -196,6 +196,14 @@ int FaultyHost::SyncDirectory(const fs::path& dir) {
   return r;
 }
 
+void FaultyHost::Mounted(const fs::path& dir, bool mounted) { mounts_[fs::weakly_canonical(dir)] = mounted; }
+
+bool FaultyHost::IsMountPoint(const fs::path& dir) {
+  std::error_code ec;
+  const auto it = mounts_.find(fs::weakly_canonical(dir, ec));
+  return it != mounts_.end() ? it->second : dos::Host::IsMountPoint(dir);
+}
+
 void FaultyHost::Settle() {
   renames_.clear();
   durable_.clear();

@@ -47,6 +47,9 @@ class FaultyHost : public dos::Host {
   void Settle();
   void LoseSyncs(bool files, bool directories);
   void LoseRenames(bool lose) { loseRenames_ = lose; }
+  // dir is (true) or is not (false) the root of a mounted disk, as a stick plugged in or pulled
+  // leaves its mount point; directories never named answer as the host does.
+  void Mounted(const std::filesystem::path& dir, bool mounted);
 
   int Open(const std::filesystem::path& path, int flags, mode_t mode) override;
   int MakeTemporary(std::string& pathTemplate) override;
@@ -59,6 +62,7 @@ class FaultyHost : public dos::Host {
   int Unlink(const std::filesystem::path& path) override;
   int MkDir(const std::filesystem::path& path, mode_t mode) override;
   int SyncDirectory(const std::filesystem::path& dir) override;
+  bool IsMountPoint(const std::filesystem::path& dir) override;
 
  private:
   // Counts a call; false when it is to fail (errno set). Throws HostCrash at the crash point.
@@ -87,6 +91,7 @@ class FaultyHost : public dos::Host {
   std::map<int, std::filesystem::path> open_;                 // descriptor -> path
   std::map<std::filesystem::path, std::string> durable_;      // path -> contents last made durable
   std::set<std::filesystem::path> newNames_;                  // made since their directory's sync
+  std::map<std::filesystem::path, bool> mounts_;              // directory -> mounted
 };
 
 }  // namespace kit

@@ -558,6 +558,28 @@ TEST_F(Utilities, RestoreFromASetWithoutADataFileRestoresNothingAndNamesIt) {
   EXPECT_TRUE(SameFiles(Files(Data()), before));
 }
 
+// A USB stick's FAT (and a FUSE mount) keeps no Unix modes and refuses to set one (EPERM from
+// the kernel's FAT, ENOSYS from a FUSE one): the copies are made all the same, both ways.
+TEST_F(Utilities, BackupAndRestoreWorkOnADriveThatRefusesFileModes) {
+  for (const int refusal : {EPERM, ENOSYS, EOPNOTSUPP}) {
+    SCOPED_TRACE(refusal);
+    kit::FaultyHost host;
+    host.FailWhere("fchmod", refusal);
+    Run("{ALT-u}ba{ENTER}{ENTER}{ENTER}", &host);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, "Data files were successfully backed up.");
+    EXPECT_TRUE(SameFiles(Files(Drive('a')), DataFilesOf(Files(Data()))));
+
+    auto employee = Read<common::EmployeeRecord>(common::kEmployeeFile, 1);
+    employee.surname = common::FieldText("Changed", 20);
+    Write(common::kEmployeeFile, 1, employee);
+    Run("{ALT-u}ra{ENTER}{ENTER}{ENTER}", &host);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, "Data files were successfully restored.");
+    EXPECT_TRUE(SameFiles(DataFilesOf(Files(Data())), Files(Drive('a'))));
+  }
+}
+
 // The write test and the backup touch no file of the user's in the target.
 TEST_F(Utilities, ABackupLeavesTheUsersOwnFilesInItsTarget) {
   std::ofstream(Drive('a') / "testfile.tmp") << "the user's notes";
