@@ -107,6 +107,12 @@ fs::path CopyToTemporary(Host& host, const fs::path& from, const fs::path& dir, 
   return path;
 }
 
+void WriteNewFile(Host& host, const fs::path& path, std::string_view bytes) {
+  const int fd = host.Open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) RaiseErrno(errno);
+  Finish(host, fd, path.string(), WriteAll(host, fd, bytes.data(), bytes.size()));
+}
+
 fs::path WriteTemporary(Host& host, std::string_view bytes, const fs::path& dir, std::string_view prefix) {
   std::string path;
   const int out = NewTemporary(host, dir, prefix, path);

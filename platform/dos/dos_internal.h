@@ -53,5 +53,8 @@ std::filesystem::path CopyToTemporary(Host& host, const std::filesystem::path& f
 // The same with the bytes given.
 std::filesystem::path WriteTemporary(Host& host, std::string_view bytes, const std::filesystem::path& dir,
                                      std::string_view prefix);
+// A new file under exactly this name (it must not exist), the bytes written and synced; a failure
+// removes it and raises.
+void WriteNewFile(Host& host, const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace dos::detail

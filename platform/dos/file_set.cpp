@@ -92,34 +92,6 @@ std::string ReadAll(const fs::path& path, bool& found) {
   return bytes;
 }
 
-// Writes a new file under exactly this name, synced; a failure removes it and raises.
-void WriteNewFile(Host& host, const fs::path& path, const std::string& bytes) {
-  const int fd = host.Open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) RaiseErrno(errno);
-  std::size_t done = 0;
-  bool ok = true;
-  while (ok && done < bytes.size()) {
-    const ssize_t put = host.Write(fd, bytes.data() + done, bytes.size() - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) {
-      if (put == 0) errno = ENOSPC;
-      ok = false;
-      break;
-    }
-    done += static_cast<std::size_t>(put);
-  }
-  if (ok && host.Fsync(fd) != 0) ok = false;
-  int err = errno;
-  if (host.Close(fd) != 0 && ok) {
-    ok = false;
-    err = errno;
-  }
-  if (!ok) {
-    host.Unlink(path);
-    RaiseErrno(err);
-  }
-}
-
 void SyncDirectory(Host& host, const fs::path& dir) {
   if (host.SyncDirectory(dir) != 0) RaiseErrno(errno);
 }
@@ -345,7 +317,7 @@ void FileSet::Commit() {
       body += "remove\t" + n + "\t" + identity + "\n";
       journal_.removals.emplace_back(n, identity);
     }
-    WriteNewFile(host, journal, Sealed(body));
+    detail::WriteNewFile(host, journal, Sealed(body));
     if (host.SyncDirectory(dir_) != 0) {
       const int err = errno;
       host.Unlink(journal);
