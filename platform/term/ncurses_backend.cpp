@@ -445,8 +445,12 @@ void NcursesBackend::Present(const ScreenBuffer& screen, const Cursor& cursor) {
   static constexpr short kCursesOf[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
                                          COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
   bool changed = false;
-  // Each run of changed cells of a row goes to curses in one call.
+  // Each run of changed cells of a row goes to curses in one call. Cells of one style share
+  // what setcchar makes of it; only the character differs (ncursesw's cchar_t holds it).
   cchar_t run[kScreenWidth];
+  cchar_t styled;
+  attr_t styledAttr = A_NORMAL;
+  short styledPair = -1;
   for (int r = 0; r < kScreenHeight; ++r) {
     int c = 0;
     while (c < kScreenWidth) {
@@ -481,8 +485,15 @@ void NcursesBackend::Present(const ScreenBuffer& screen, const Cursor& cursor) {
           if (cell.back != 0) attr |= A_REVERSE;
           if (cell.access) attr |= A_UNDERLINE;
         }
-        wchar_t wc[2] = {static_cast<wchar_t>(cell.ch == 0 ? U' ' : Cp850ToUnicode(cell.ch)), L'\0'};
-        ::setcchar(&run[n++], wc, attr, pair, nullptr);
+        if (pair != styledPair || attr != styledAttr) {
+          static constexpr wchar_t kSpace[2] = {L' ', L'\0'};
+          ::setcchar(&styled, kSpace, attr, pair, nullptr);
+          styledAttr = attr;
+          styledPair = pair;
+        }
+        run[n] = styled;
+        run[n].chars[0] = static_cast<wchar_t>(cell.ch == 0 ? U' ' : Cp850ToUnicode(cell.ch));
+        ++n;
       }
       mvwadd_wchnstr(stdscr, r, first, run, n);
       changed = true;
