@@ -134,7 +134,10 @@ bool TakeRunLock(const fs::path& programDir) {
     return false;
   }
   const std::string mark = ProcessMark();
-  if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, mark.data(), mark.size(), 0) != static_cast<ssize_t>(mark.size())) {
+  // The mark first, then the length: cutting the file to nothing would free its block only for
+  // the mark to take one again, a journal round trip at every fresh start.
+  if (::pwrite(fd, mark.data(), mark.size(), 0) != static_cast<ssize_t>(mark.size()) ||
+      ::ftruncate(fd, static_cast<off_t>(mark.size())) != 0) {
     const int err = errno;
     ::close(fd);
     RaiseErrno(err);

@@ -1,5 +1,6 @@
 // DOS path translation: the one place where a DOS path becomes a host path.
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -123,13 +124,18 @@ char DriveLetter(std::string_view dosPath) {
 std::optional<std::string> FindName(const fs::path& dir, std::string_view name) {
   std::error_code ec;
   if (fs::exists(fs::symlink_status(dir / std::string(name), ec))) return std::string(name);
-  std::vector<std::string> matches;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string stored = it->path().filename().string();
-    if (SameNameIgnoringCase(stored, name)) matches.push_back(stored);
+  // The directory read with the C library's own calls: no path object per entry, at every
+  // start that looks its help file up by another spelling.
+  DIR* entries = ::opendir(dir.c_str());
+  if (entries == nullptr) return std::nullopt;
+  std::optional<std::string> first;  // of several spellings, the least
+  while (const dirent* entry = ::readdir(entries)) {
+    const std::string_view stored = entry->d_name;
+    if (stored == "." || stored == "..") continue;
+    if (SameNameIgnoringCase(stored, name) && (!first || stored < *first)) first = std::string(stored);
   }
-  if (matches.empty()) return std::nullopt;
-  return *std::min_element(matches.begin(), matches.end());
+  ::closedir(entries);
+  return first;
 }
 
 bool PathExists(const fs::path& p) {

@@ -18,7 +18,7 @@
 #include <atomic>
 #include <chrono>
 #include <deque>
-#include <map>
+#include <string_view>
 
 #include "platform/term/cp850.h"
 
@@ -143,38 +143,76 @@ int ShiftOfDigit(int d) {
   }
 }
 
-// The function, cursor and editing keys as xterm sends them, plain and with modifiers, for
-// a terminal description that does not name them (TERM=screen inside tmux, which sends
-// Shift+F1 as xterm does): each gets a key code of its own, told in `extended`.
-void DefineXtermKeys(std::map<int, std::pair<int, int>>& extended) {
-  int next = KEY_MAX + 1;
-  auto define = [&](const std::string& seq, int keyCode, int shift) {
-    if (::key_defined(seq.c_str()) != 0) return;  // named already, or part of a longer key
-    if (::define_key(seq.c_str(), next) == OK) extended[next++] = {keyCode, shift};
-  };
-  static const std::pair<char, int> kFinal[] = {{'P', key::F1}, {'Q', key::F2}, {'R', key::F3}, {'S', key::F4},
-                                                {'A', key::Up}, {'B', key::Down}, {'C', key::Right},
-                                                {'D', key::Left}, {'H', key::Home}, {'F', key::End}};
-  static const std::pair<int, int> kTilde[] = {{15, key::F5}, {17, key::F6},     {18, key::F7},    {19, key::F8},
-                                               {20, key::F9}, {21, key::F10},    {23, key::F11},   {24, key::F12},
-                                               {2, key::Insert}, {3, key::Delete}, {5, key::PageUp}, {6, key::PageDown},
-                                               {1, key::Home}, {4, key::End},    {7, key::Home},   {8, key::End}};
-  auto seq = [](const char* lead, int number, int modifier, char final) {
-    std::string s = lead;
-    if (number > 0) s += std::to_string(number);
-    if (modifier > 0) {
-      s += ';';
-      s += std::to_string(modifier);
+// A key that the terminal description names with xterm's modifier digit (kLFT5 is
+// Ctrl+Left): curses gives it a code of its own, whose name tells the key.
+InputEvent NamedModifiedKey(int code) {
+  static constexpr std::pair<std::string_view, int> kBases[] = {
+      {"kLFT", key::Left}, {"kRIT", key::Right},    {"kUP", key::Up},        {"kDN", key::Down}, {"kHOM", key::Home},
+      {"kEND", key::End},  {"kNXT", key::PageDown}, {"kPRV", key::PageUp}, {"kDC", key::Delete}, {"kIC", key::Insert}};
+  const char* name = ::keyname(code);
+  if (name == nullptr) return {};
+  std::string_view n(name);
+  if (n.size() < 2 || n.back() < '2' || n.back() > '8') return {};
+  const int digit = n.back() - '0';
+  n.remove_suffix(1);
+  for (const auto& [base, keyCode] : kBases)
+    if (n == base) return Key(keyCode, ShiftOfDigit(digit), 0);
+  return {};
+}
+
+constexpr std::size_t kLongestParameters = 16;  // longer: no key
+
+// The function, cursor and editing keys as xterm sends them, plain and with modifiers, when
+// the terminal description does not name them (TERM=screen inside tmux, which sends Shift+F1
+// as xterm does): curses hands such a sequence over unmatched, Esc first, and it is read
+// here. `introducer` is "[" or "O", `parameters` what stands between it and `final`.
+InputEvent XtermKey(char introducer, std::string_view parameters, char final) {
+  static constexpr std::pair<char, int> kFinal[] = {{'P', key::F1},    {'Q', key::F2},   {'R', key::F3},
+                                                    {'S', key::F4},    {'A', key::Up},   {'B', key::Down},
+                                                    {'C', key::Right}, {'D', key::Left}, {'H', key::Home},
+                                                    {'F', key::End}};
+  static constexpr std::pair<int, int> kTilde[] = {{15, key::F5},     {17, key::F6},     {18, key::F7},     {19, key::F8},
+                                                   {20, key::F9},     {21, key::F10},    {23, key::F11},    {24, key::F12},
+                                                   {2, key::Insert},  {3, key::Delete},  {5, key::PageUp},  {6, key::PageDown},
+                                                   {1, key::Home},    {4, key::End},     {7, key::Home},    {8, key::End}};
+  if (parameters.size() > kLongestParameters) return {};
+  // One or two decimal numbers; the second, xterm's modifier, is 2 to 8.
+  int numbers[2] = {0, 0};
+  int count = 0;
+  bool digits = false;
+  for (char ch : parameters) {
+    if (ch >= '0' && ch <= '9') {
+      if (count == 0) count = 1;
+      numbers[count - 1] = std::min(numbers[count - 1] * 10 + (ch - '0'), 1000);
+      digits = true;
+    } else if (ch == ';' && count == 1 && digits) {
+      count = 2;
+      digits = false;
+    } else {
+      return {};
     }
-    s += final;
-    return s;
-  };
-  for (int f = 0; f < 4; ++f) define(seq("\x1bO", 0, 0, kFinal[f].first), kFinal[f].second, 0);
-  for (const auto& [n, code] : kTilde) define(seq("\x1b[", n, 0, '~'), code, 0);
-  for (int d = 2; d <= 8; ++d) {
-    for (const auto& [final, code] : kFinal) define(seq("\x1b[", 1, d, final), code, ShiftOfDigit(d));
-    for (const auto& [n, code] : kTilde) define(seq("\x1b[", n, d, '~'), code, ShiftOfDigit(d));
   }
+  if (count > 0 && !digits) return {};
+  int shift = 0;
+  if (count == 2) {
+    if (numbers[1] < 2 || numbers[1] > 8) return {};
+    shift = ShiftOfDigit(numbers[1]);
+  }
+  if (final == '~') {
+    if (introducer != '[' || count == 0) return {};
+    for (const auto& [number, keyCode] : kTilde)
+      if (number == numbers[0]) return Key(keyCode, shift, 0);
+    return {};
+  }
+  for (std::size_t i = 0; i < std::size(kFinal); ++i) {
+    if (kFinal[i].first != final) continue;
+    const bool function = i < 4;
+    if (introducer == 'O') return count == 0 ? Key(kFinal[i].second, 0, 0) : InputEvent{};
+    if (count == 0) return function ? InputEvent{} : Key(kFinal[i].second, 0, 0);  // "[P" is no key
+    if (count == 2 && numbers[0] == 1) return Key(kFinal[i].second, shift, 0);
+    return {};
+  }
+  return {};
 }
 
 }  // namespace
@@ -200,9 +238,7 @@ struct NcursesBackend::Impl {
   bool haveCurrent = false;
   int cursorShown = -1;
   bool sixteen = false;
-  bool keysReady = false;  // PrepareKeys done
   std::array<bool, 260> pairReady{};
-  std::map<int, std::pair<int, int>> extended;  // ncurses key code -> key code, shift
   std::deque<InputEvent> pending;
   std::chrono::steady_clock::time_point lastPress{};
   int lastPressRow = -1, lastPressCol = -1, lastPressButton = 0;
@@ -409,8 +445,12 @@ void NcursesBackend::Present(const ScreenBuffer& screen, const Cursor& cursor) {
   static constexpr short kCursesOf[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
                                          COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
   bool changed = false;
-  // Each run of changed cells of a row goes to curses in one call.
+  // Each run of changed cells of a row goes to curses in one call. Cells of one style share
+  // what setcchar makes of it; only the character differs (ncursesw's cchar_t holds it).
   cchar_t run[kScreenWidth];
+  cchar_t styled;
+  attr_t styledAttr = A_NORMAL;
+  short styledPair = -1;
   for (int r = 0; r < kScreenHeight; ++r) {
     int c = 0;
     while (c < kScreenWidth) {
@@ -445,8 +485,15 @@ void NcursesBackend::Present(const ScreenBuffer& screen, const Cursor& cursor) {
           if (cell.back != 0) attr |= A_REVERSE;
           if (cell.access) attr |= A_UNDERLINE;
         }
-        wchar_t wc[2] = {static_cast<wchar_t>(cell.ch == 0 ? U' ' : Cp850ToUnicode(cell.ch)), L'\0'};
-        ::setcchar(&run[n++], wc, attr, pair, nullptr);
+        if (pair != styledPair || attr != styledAttr) {
+          static constexpr wchar_t kSpace[2] = {L' ', L'\0'};
+          ::setcchar(&styled, kSpace, attr, pair, nullptr);
+          styledAttr = attr;
+          styledPair = pair;
+        }
+        run[n] = styled;
+        run[n].chars[0] = static_cast<wchar_t>(cell.ch == 0 ? U' ' : Cp850ToUnicode(cell.ch));
+        ++n;
       }
       mvwadd_wchnstr(stdscr, r, first, run, n);
       changed = true;
@@ -478,35 +525,6 @@ InputEvent NcursesBackend::ReadEvent() {
 
 InputEvent NcursesBackend::PollEvent() { return Read(0); }
 
-// The keys curses does not decode by itself, taught to it before input is first read rather
-// than at the start: the first screen does not wait for them.
-void NcursesBackend::PrepareKeys() {
-  Impl& m = *impl_;
-  if (m.keysReady) return;
-  m.keysReady = true;
-  // Keys with modifiers that terminfo names (xterm's kLFT5 and the like).
-  static const std::pair<const char*, int> kBases[] = {
-      {"kLFT", key::Left}, {"kRIT", key::Right}, {"kUP", key::Up},      {"kDN", key::Down}, {"kHOM", key::Home},
-      {"kEND", key::End},  {"kNXT", key::PageDown}, {"kPRV", key::PageUp}, {"kDC", key::Delete}, {"kIC", key::Insert}};
-  for (const auto& [base, code] : kBases) {
-    for (int d = 2; d <= 8; ++d) {
-      std::string name = std::string(base) + std::to_string(d);
-      char* seq = ::tigetstr(name.c_str());
-      if (seq == nullptr || seq == reinterpret_cast<char*>(-1)) continue;
-      int k = ::key_defined(seq);
-      if (k > 0) m.extended[k] = {code, ShiftOfDigit(d)};
-    }
-  }
-  // The cursor keys as terminals send them outside keypad mode too.
-  static const std::pair<const char*, int> kPlain[] = {{"\x1b[A", KEY_UP},   {"\x1b[B", KEY_DOWN}, {"\x1b[C", KEY_RIGHT},
-                                                       {"\x1b[D", KEY_LEFT}, {"\x1b[H", KEY_HOME}, {"\x1b[F", KEY_END},
-                                                       {"\x1bOA", KEY_UP},   {"\x1bOB", KEY_DOWN}, {"\x1bOC", KEY_RIGHT},
-                                                       {"\x1bOD", KEY_LEFT}, {"\x1bOH", KEY_HOME}, {"\x1bOF", KEY_END}};
-  for (const auto& [seq, code] : kPlain)
-    if (::key_defined(seq) <= 0) ::define_key(seq, code);
-  DefineXtermKeys(m.extended);
-}
-
 InputEvent NcursesBackend::Read(int timeoutMs) {
   Impl& m = *impl_;
   if (!m.pending.empty()) {
@@ -514,7 +532,6 @@ InputEvent NcursesBackend::Read(int timeoutMs) {
     m.pending.pop_front();
     return e;
   }
-  PrepareKeys();
   wint_t ch = 0;
   int r = ERR;
   for (;;) {
@@ -635,9 +652,7 @@ InputEvent NcursesBackend::Read(int timeoutMs) {
       case KEY_SPREVIOUS: return Key(key::PageUp, kShiftMask, 0);
       default: break;
     }
-    auto it = m.extended.find(k);
-    if (it != m.extended.end()) return Key(it->second.first, it->second.second, 0);
-    return {};
+    return NamedModifiedKey(k);
   }
   if (tooSmall_) return {};
   const auto c = static_cast<char32_t>(ch);
@@ -659,13 +674,23 @@ InputEvent NcursesBackend::Read(int timeoutMs) {
     }
     const auto n = static_cast<char32_t>(next);
     if (n == '[' || n == 'O') {
-      // A control sequence that no key is defined for: dropped whole, so that its bytes
-      // are never typed. "[" or "O" alone is Alt+"[" or Alt+Shift+O.
+      // A control sequence that curses does not know: an xterm key, or else dropped whole,
+      // so that its bytes are never typed. "[" or "O" alone is Alt+"[" or Alt+Shift+O.
       wint_t b = 0;
       int rb = ::wget_wch(stdscr, &b);
       if (rb == OK) {
-        while (rb == OK && b >= 0x20 && b <= 0x3F) rb = ::wget_wch(stdscr, &b);
-        if (rb == OK && !(b >= 0x40 && b <= 0x7E)) ::unget_wch(static_cast<wchar_t>(b));
+        // The rest of a sequence that has begun comes at once; a terminal far away may send
+        // it in pieces, each within the escape delay.
+        ::wtimeout(stdscr, m.escapeDelay);
+        std::string parameters;
+        while (rb == OK && b >= 0x20 && b <= 0x3F) {
+          if (parameters.size() <= kLongestParameters) parameters += static_cast<char>(b);
+          rb = ::wget_wch(stdscr, &b);
+        }
+        if (rb == OK && b >= 0x40 && b <= 0x7E) {
+          return XtermKey(static_cast<char>(n), parameters, static_cast<char>(b));
+        }
+        if (rb == OK) ::unget_wch(static_cast<wchar_t>(b));
         else if (rb == KEY_CODE_YES) ::ungetch(static_cast<int>(b));
         return {};
       }

@@ -50,7 +50,6 @@ class NcursesBackend : public Backend {
 
  private:
   InputEvent Read(int timeoutMs);
-  void PrepareKeys();
   void DrawAll();
   std::unique_ptr<Impl> impl_;
   bool tooSmall_ = false;

@@ -185,8 +185,30 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"\x1b[1;5D", 37, 2, 0},    // Ctrl+Left
                       KeyCase{"\x1b[1;2H", 36, 1, 0},    // Shift+Home
                       KeyCase{"\x1b[3;5~", 46, 2, 0},    // Ctrl+Delete
-                      KeyCase{"\x1b[99;9z", 'A', 0, 'a'}  // no key: dropped, the "a" after it comes
+                      KeyCase{"\x1b[15;6~", 116, 3, 0},  // Ctrl+Shift+F5
+                      KeyCase{"\x1b[99;9z", 'A', 0, 'a'},  // no key: dropped, the "a" after it comes
+                      KeyCase{"\x1b[P", 'A', 0, 'a'},      // no key without its modifier
+                      KeyCase{"\x1b[1;9D", 'A', 0, 'a'}    // no such modifier
                       ));
+
+// A terminal far away sends a key in pieces: each piece within the escape delay still makes
+// the one key.
+TEST_F(NcursesTest, AKeyInPiecesIsOneKey) {
+  Pty pty;
+  ASSERT_NO_THROW(Open(pty, "screen")) << "no terminal description \"screen\" (ncurses-base has it)";
+  pty.Send("\x1b[1;2");
+  std::thread rest([&pty] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    pty.Send("P");
+  });
+  InputEvent e = ReadWithin(*backend_);
+  rest.join();
+  EXPECT_EQ(e.kind, InputEvent::Kind::Key);
+  EXPECT_EQ(e.keyCode, 112);
+  EXPECT_EQ(e.shift, 1);
+  pty.Send("a");
+  EXPECT_EQ(ReadWithin(*backend_).ascii, 'a') << "a piece of the key was typed";
+}
 
 TEST_F(NcursesTest, Utf8WithoutACp850CodeIsDropped) {
   Pty pty;
