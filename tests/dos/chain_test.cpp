@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include "tests/dos/dos_fixture.h"
+#include "tests/kit/tmux.h"
 
 namespace dos_test {
 namespace {
@@ -25,9 +26,8 @@ int InChild(F&& f) {
     }
     ::_exit(status);
   }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const int status = harness::WaitForChild(pid);
+  return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 using ChainTest = DosFixture;
@@ -117,8 +117,7 @@ TEST_F(ChainTest, OneRunAtATime) {
 
   char go = 'x';
   ASSERT_EQ(::write(toChild[1], &go, 1), 1);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
+  EXPECT_NE(harness::WaitForChild(pid), -1);
   EXPECT_TRUE(dos::TakeRunLock(dir));  // free again once the run has ended
   EXPECT_TRUE(dos::HoldsRunLock(dir));
   for (int fd : {toParent[0], toParent[1], toChild[0], toChild[1]}) ::close(fd);

@@ -47,9 +47,14 @@ class DosFixture : public ::testing::Test {
   void SetUp() override {
     dir = MakeTempDir();
     fs::create_directories(dir / "drives" / "c");
+    StartDos();
+  }
+  // The layer over the program directory, on 15/03/1996, through `host` when given.
+  void StartDos(dos::Host* host = nullptr) {
     dos::Dos::Options options;
     options.programDir = dir;
     options.clock.fixedToday = dos::Date{1996, 3, 15};
+    options.host = host;
     system = std::make_unique<dos::Dos>(options);
   }
   void TearDown() override {

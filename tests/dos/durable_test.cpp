@@ -18,11 +18,7 @@ class DurableTest : public DosFixture {
  protected:
   void SetUp() override {
     DosFixture::SetUp();
-    dos::Dos::Options options;
-    options.programDir = dir;
-    options.clock.fixedToday = dos::Date{1996, 3, 15};
-    options.host = &host;
-    system = std::make_unique<dos::Dos>(options);
+    StartDos(&host);
   }
 
   // Runs `write` once to count its calls, then crashes at each; after each crash (and the

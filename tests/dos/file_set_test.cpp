@@ -30,11 +30,7 @@ class FileSetTest : public DosFixture {
  protected:
   void SetUp() override {
     DosFixture::SetUp();
-    dos::Dos::Options options;
-    options.programDir = dir;
-    options.clock.fixedToday = dos::Date{1996, 3, 15};
-    options.host = &host;
-    system = std::make_unique<dos::Dos>(options);
+    StartDos(&host);
     WriteHostFile(C() / "pay" / "eemtddat", "month");
     WriteHostFile(C() / "pay" / "eemtdold", "last month");
     WriteHostFile(C() / "pay" / "eeytddat", "year");

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "tests/dos/dos_fixture.h"
+#include "tests/kit/tmux.h"
 
 namespace dos_test {
 namespace {
@@ -41,9 +42,8 @@ int ErrorWithoutRootRights(const std::function<void()>& f) {
     }
     ::_exit(number);
   }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) == 255) return -1;
+  const int status = harness::WaitForChild(pid);
+  if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) == 255) return -1;
   return WEXITSTATUS(status);
 }
 

@@ -36,9 +36,8 @@ Ran RunToEnd(const std::vector<std::string>& argv, const fs::path& dir) {
   const int spawned = ::posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (spawned == 0) {
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
-    ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const int status = WaitForChild(pid);
+    ran.status = status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   ::lseek(outFd, 0, SEEK_SET);
   char buffer[4096];
@@ -137,6 +136,14 @@ bool Tmux::WaitUntil(const std::function<bool(const std::string& screen)>& state
     if (std::chrono::steady_clock::now() >= until) return false;
     std::this_thread::sleep_for(50ms);
   }
+}
+
+int WaitForChild(pid_t child) {
+  int status = 0;
+  pid_t waited = 0;
+  while ((waited = ::waitpid(child, &status, 0)) < 0 && errno == EINTR) {
+  }
+  return waited == child ? status : -1;
 }
 
 bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds deadline) {

@@ -4,6 +4,7 @@
 // when HaveTmux() is false (the README's commands install it).
 
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
 #include <chrono>
 #include <filesystem>
@@ -25,6 +26,10 @@ struct Ran {
 Ran RunToEnd(const std::vector<std::string>& argv, const std::filesystem::path& dir = {});
 
 bool HaveTmux();
+
+// Waits for a child process (through EINTR) and gives its wait status; -1 when it cannot be
+// waited for (no such child), which no WIFEXITED takes for an exit.
+int WaitForChild(pid_t child);
 
 // How long a test waits for a screen state before it fails: long enough for a machine loaded by
 // a parallel build, since a state that is right comes as soon as the programs get there.

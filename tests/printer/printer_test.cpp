@@ -21,6 +21,7 @@
 
 #include "platform/dos/dos_error.h"
 #include "platform/printer/printer.h"
+#include "tests/kit/tmux.h"
 
 namespace {
 
@@ -319,10 +320,8 @@ TEST_F(PrinterTest, APortThatIsAPipeNeverHoldsTheSystem) {
     closing.join();
     ::_exit(100 * (nobody != 68) + 10 * (stuck != 24) + (cut != 57));
   }
-  int status = 0;
-  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
-  ASSERT_TRUE(WIFEXITED(status)) << "the port held or ended the system: " << status;
+  const int status = harness::WaitForChild(child);
+  ASSERT_TRUE(status != -1 && WIFEXITED(status)) << "the port held or ended the system: " << status;
   // 100: not Device unavailable without a reader; 10: no timeout; 1: not a failed job.
   EXPECT_EQ(WEXITSTATUS(status), 0);
 
@@ -382,10 +381,8 @@ TEST_F(PrinterTest, APortProgramEndsWithTheSystemEndedByASignal) {
     while ((port = PidIn(pidFile)) <= 0 && std::chrono::steady_clock::now() < until) ::usleep(10'000);
     ASSERT_GT(port, 0);
     ::kill(sig == SIGHUP ? -system : system, sig);
-    int status = 0;
-    while (::waitpid(system, &status, 0) < 0 && errno == EINTR) {
-    }
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
+    const int status = harness::WaitForChild(system);
+    EXPECT_TRUE(status != -1 && WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
     EXPECT_TRUE(Ends(port));
     if (Alive(port)) ::kill(port, SIGKILL);
   }
@@ -428,12 +425,8 @@ TEST_F(PrinterTest, AJobThatCannotBeWrittenWholeLeavesTheFilePortAsItWas) {
     }
     ::_exit(first == 57 && retry == 0 ? 0 : 100 + first);
   }
-  int status = 0;
-  pid_t waited = 0;
-  while ((waited = ::waitpid(child, &status, 0)) < 0 && errno == EINTR) {
-  }
-  ASSERT_EQ(waited, child);
-  ASSERT_TRUE(WIFEXITED(status));
+  const int status = harness::WaitForChild(child);
+  ASSERT_TRUE(status != -1 && WIFEXITED(status)) << status;
   EXPECT_NE(WEXITSTATUS(status), 99) << "the port was not as before the job";
   EXPECT_EQ(WEXITSTATUS(status), 0);
   std::string job;

@@ -22,6 +22,7 @@
 #include "reports/printed_headings.h"
 #include "reports/reports_run.h"
 #include "reports/rpt_form.h"
+#include "tests/kit/tmux.h"
 #include "tests/reports/fixture/reports_fixture.h"
 
 namespace reports_test {
@@ -333,12 +334,8 @@ TEST_F(ReportScreenTest, AFilePortOnAFullDiskAsksAndCancelLeavesThePortAsItWas) 
     const bool screen = r.snapshots.size() == 1 && Contains(r.snapshots[0], " 2  J. P. C.      7");
     ::_exit(asked ? (screen && r.HandedBack() ? 0 : 2) : 1);
   }
-  int status = 0;
-  pid_t waited = 0;
-  while ((waited = ::waitpid(child, &status, 0)) < 0 && errno == EINTR) {
-  }
-  ASSERT_EQ(waited, child);
-  ASSERT_TRUE(WIFEXITED(status));
+  const int status = harness::WaitForChild(child);
+  ASSERT_TRUE(status != -1 && WIFEXITED(status)) << status;
   EXPECT_NE(WEXITSTATUS(status), 1) << "the printer question did not come once, answered Cancel";
   EXPECT_EQ(WEXITSTATUS(status), 0);
   std::ifstream in(fx.Port(), std::ios::binary);
