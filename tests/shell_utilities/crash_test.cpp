@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,7 @@ struct Operation {
   const char* keys;
   std::vector<const char*> watched;  // directories below drives/, each wholly before or after
 };
+void PrintTo(const Operation& o, std::ostream* os) { *os << o.name; }
 
 class CrashAtEveryCall : public ::testing::TestWithParam<Operation> {
  protected:
