@@ -202,21 +202,7 @@ class RecordScreenTest : public ::testing::Test {
   // screen throws reaches the caller. Returns the snapshots.
   template <class Screen>
   std::vector<std::string> RunScreen(const std::string& keys, const RecordScreenSettings& settings = TestSettings()) {
-    term::HeadlessSystem::Options o;
-    o.programDir = dir;
-    o.keys = keys;
-    term::HeadlessSystem system(o);
-    ProgramState state(system.System());
-    state.dataPath = "C:\\PAY\\";
-    E buffer;
-    forms::FormHandle<Screen> screen(system.System().forms,
-                                     [&] { return std::make_unique<Screen>(state, settings, buffer); });
-    try {
-      screen->Show();
-      system.System().forms.Run();
-    } catch (const dos::ChainRequest&) {
-    }
-    return system.Snapshots();
+    return RunScreenOutcome<Screen>(keys, settings).snapshots;
   }
   // As RunScreen, with the message boxes too.
   template <class Screen>

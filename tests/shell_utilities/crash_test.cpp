@@ -113,6 +113,13 @@ class CrashAtEveryCall : public ::testing::TestWithParam<Operation> {
     run_ = std::make_unique<harness::WholeRun>(inst_, keys, dos::Date{1996, 3, 15}, host);
     return run_->Chain("dorvi32", 1);
   }
+  // Runs the operation once through `host` to count its calls; the state it leaves in `after`.
+  int CountCalls(kit::FaultyHost& host, std::map<std::string, Files>& after) {
+    host.ResetCount();
+    Run(GetParam().keys, &host);
+    after = State();
+    return host.Calls();
+  }
   std::vector<dos::Recovered> Recover() {
     dos::Dos::Options options;
     options.programDir = inst_.Dir();
@@ -130,10 +137,8 @@ class CrashAtEveryCall : public ::testing::TestWithParam<Operation> {
 TEST_P(CrashAtEveryCall, IsWhollyBeforeOrWhollyAfterOnceRecovered) {
   const Operation& op = GetParam();
   kit::FaultyHost host;
-  host.ResetCount();
-  Run(op.keys, &host);
-  const int calls = host.Calls();
-  const std::map<std::string, Files> after = State();
+  std::map<std::string, Files> after;
+  const int calls = CountCalls(host, after);
   ASSERT_NE(after, before_) << "the operation changed nothing";
   ASSERT_GT(calls, 0);
   int beforeCount = 0, afterCount = 0;
@@ -188,10 +193,8 @@ TEST_P(CrashAtEveryCall, IsWhollyBeforeOrWhollyAfterOnceRecovered) {
 TEST_P(CrashAtEveryCall, AFullDiskOrARefusalAtAnyCallIsTheErrorWithNothingChanged) {
   const Operation& op = GetParam();
   kit::FaultyHost host;
-  host.ResetCount();
-  Run(op.keys, &host);
-  const int calls = host.Calls();
-  const std::map<std::string, Files> after = State();
+  std::map<std::string, Files> after;
+  const int calls = CountCalls(host, after);
   for (const int err : {ENOSPC, EACCES}) {
     for (int n = 1; n <= calls; ++n) {
       SCOPED_TRACE(std::string(op.name) + ": errno " + std::to_string(err) + " at call " + std::to_string(n));
