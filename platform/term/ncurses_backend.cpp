@@ -215,6 +215,194 @@ InputEvent XtermKey(char introducer, std::string_view parameters, char final) {
   return {};
 }
 
+// Writes the screen with the terminal description's own strings. Curses weighs every cursor
+// motion and colour change of its screen update afresh (for a first screen more than the rest
+// of a program start costs); the cells and styles of this screen are few and known, so each
+// string is made once and a row is written from its first changed cell on. Curses keeps the
+// keys, the mouse, the terminal's modes and its description; its windows stay blank and
+// untouched, so no refresh of its own ever writes over this screen.
+class ScreenWriter {
+ public:
+  // After the terminal is set up (the description is current).
+  void Start(int fd) {
+    fd_ = fd;
+    auto cap = [](const char* name) -> const char* {
+      char* s = ::tigetstr(name);
+      return s == nullptr || s == reinterpret_cast<char*>(-1) ? nullptr : s;
+    };
+    cup_ = cap("cup");
+    sgr_ = cap("sgr");
+    sgr0_ = Str(cap("sgr0"));
+    bold_ = Str(cap("bold"));
+    reverse_ = Str(cap("rev"));
+    underline_ = Str(cap("smul"));
+    clear_ = Str(cap("clear"));
+    origPair_ = Str(cap("op"));
+    const char* setaf = cap("setaf");
+    const char* setab = cap("setab");
+    const char* setf = cap("setf");
+    const char* setb = cap("setb");
+    ansi_ = setaf != nullptr && setab != nullptr;
+    fore_ = ansi_ ? setaf : setf;
+    back_ = ansi_ ? setab : setb;
+    const int colours = ::tigetnum("colors");
+    colours_ = fore_ != nullptr && back_ != nullptr && colours > 0 ? colours : 0;
+    sixteen_ = colours_ >= 16;
+    // A terminal that scrolls when its last cell is written keeps that cell blank, unless
+    // its automatic margins can be turned off for it.
+    const bool scrollsAtCorner = ::tigetflag("am") > 0 && ::tigetflag("xenl") <= 0;
+    marginsOff_ = Str(cap("rmam"));
+    marginsOn_ = Str(cap("smam"));
+    cornerBlank_ = scrollsAtCorner && (marginsOff_.empty() || marginsOn_.empty());
+    cornerMargins_ = scrollsAtCorner && !cornerBlank_;
+    Forget();
+  }
+  int Colours() const { return colours_; }
+  // The terminal's screen, cursor and style are not known (another program wrote).
+  void Forget() {
+    row_ = col_ = -1;
+    style_ = kUnknown;
+  }
+  // The whole screen drawn anew on a cleared terminal of `lines` x `columns`.
+  void Clear() {
+    out_ += sgr0_;
+    out_ += clear_;
+    style_ = kPlain;
+    row_ = col_ = 0;  // clear homes the cursor
+  }
+  // Writes the cells of `screen` that differ from `before` (all of them without one).
+  void Cells(const ScreenBuffer& screen, const ScreenBuffer* before, int lines, int columns) {
+    for (int r = 0; r < kScreenHeight; ++r) {
+      for (int c = 0; c < kScreenWidth; ++c) {
+        if (before != nullptr && before->At(r, c) == screen.At(r, c)) continue;
+        const bool corner = r == lines - 1 && c == columns - 1;
+        if (corner && cornerBlank_) continue;
+        if (row_ == r && col_ <= c && c - col_ < kRewriteBelow) {
+          // A few unchanged cells cost less written again than a cursor motion over them.
+          while (col_ < c) Put(screen.At(r, col_), columns);
+        } else {
+          MoveTo(r, c);
+        }
+        if (corner && cornerMargins_) out_ += marginsOff_;
+        Put(screen.At(r, c), columns);
+        if (corner && cornerMargins_) {
+          out_ += marginsOn_;
+          Forget();
+        }
+      }
+    }
+  }
+  void MoveTo(int r, int c) {
+    if (r == row_ && c == col_) return;
+    if (cup_ != nullptr) out_ += ::tiparm(cup_, r, c);
+    row_ = r;
+    col_ = c;
+  }
+  // Plain style and colours again, for whoever writes next.
+  void Plain() {
+    if (style_ == kPlain) return;
+    out_ += sgr0_;
+    out_ += origPair_;
+    style_ = kPlain;
+  }
+  void Write(std::string_view text, int columns) {
+    for (char ch : text) {
+      if (col_ >= columns) break;
+      out_ += ch;
+      ++col_;
+    }
+  }
+  // Hands the bytes to the terminal.
+  void Flush() {
+    std::size_t done = 0;
+    while (fd_ >= 0 && done < out_.size()) {
+      const ssize_t n = ::write(fd_, out_.data() + done, out_.size() - done);
+      if (n > 0) done += static_cast<std::size_t>(n);
+      else if (n < 0 && errno == EINTR) continue;
+      else if (n < 0 && errno == EAGAIN) {
+        pollfd p{fd_, POLLOUT, 0};
+        ::poll(&p, 1, 1000);
+      } else {
+        break;
+      }
+    }
+    out_.clear();
+  }
+  bool Pending() const { return !out_.empty(); }
+
+ private:
+  static constexpr unsigned kUnknown = ~0u;
+  static constexpr unsigned kPlain = 0x10000u;  // sgr0: no attribute, the terminal's colours
+  static constexpr unsigned kBold = 0x100, kReverse = 0x200, kUnderline = 0x400, kColoured = 0x800;
+  static constexpr unsigned kAttributes = kBold | kReverse | kUnderline | kColoured;
+  static constexpr int kRewriteBelow = 5;
+
+  static std::string Str(const char* s) { return s != nullptr ? s : ""; }
+
+  unsigned StyleOf(const Cell& cell) const {
+    // DOS colour numbers in the ANSI order of setaf.
+    static constexpr unsigned kAnsiOf[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    if (colours_ == 0) return (cell.back != 0 ? kReverse : 0) | (cell.access ? kUnderline : 0);
+    const unsigned fg = cell.fore & 15u, bg = cell.back & 15u;
+    auto number = [&](unsigned c) { return (ansi_ ? kAnsiOf[c & 7] : (c & 7)) + (sixteen_ && c >= 8 ? 8 : 0); };
+    unsigned style = kColoured | number(fg) | number(bg) << 4;
+    if (!sixteen_ && fg >= 8) style |= kBold;
+    return style;
+  }
+  const std::string& Colour(std::array<std::string, 16>& made, const char* cap, unsigned n) {
+    std::string& s = made[n];
+    if (s.empty()) s = Str(::tiparm(cap, static_cast<int>(n)));
+    return s;
+  }
+  void SetStyle(unsigned want) {
+    if (want == style_) return;
+    const bool sameAttributes = style_ != kUnknown && style_ != kPlain && (style_ & kAttributes) == (want & kAttributes);
+    if (!sameAttributes) out_ += Attributes(want);
+    if ((want & kColoured) != 0) {
+      const unsigned fg = want & 15u, bg = (want >> 4) & 15u;
+      if (!sameAttributes || fg != (style_ & 15u)) out_ += Colour(foreMade_, fore_, fg);
+      if (!sameAttributes || bg != ((style_ >> 4) & 15u)) out_ += Colour(backMade_, back_, bg);
+    }
+    style_ = want;
+  }
+  // The attributes of a style from none, in one sequence where the terminal has one for them.
+  const std::string& Attributes(unsigned style) {
+    const unsigned index = (style & (kBold | kReverse | kUnderline)) >> 8;
+    std::string& s = attributesMade_[index];
+    if (!s.empty()) return s;
+    const bool bold = (style & kBold) != 0, reverse = (style & kReverse) != 0, underline = (style & kUnderline) != 0;
+    if (sgr_ != nullptr) {
+      s = Str(::tiparm(sgr_, 0, underline ? 1 : 0, reverse ? 1 : 0, 0, 0, bold ? 1 : 0, 0, 0, 0));
+    } else {
+      s = sgr0_;
+      if (bold) s += bold_;
+      if (reverse) s += reverse_;
+      if (underline) s += underline_;
+    }
+    return s;
+  }
+  void Put(const Cell& cell, int columns) {
+    SetStyle(StyleOf(cell));
+    AppendUtf8(out_, cell.ch == 0 ? U' ' : Cp850ToUnicode(cell.ch));
+    // Past the last column the cursor waits to wrap: where it stands is not known.
+    if (++col_ >= columns) row_ = col_ = -1;
+  }
+
+  int fd_ = -1;
+  std::string out_;
+  const char* cup_ = nullptr;
+  const char* sgr_ = nullptr;
+  const char* fore_ = nullptr;
+  const char* back_ = nullptr;
+  std::string sgr0_, bold_, reverse_, underline_, clear_, origPair_, marginsOff_, marginsOn_;
+  std::array<std::string, 16> foreMade_, backMade_;
+  std::array<std::string, 8> attributesMade_;
+  bool ansi_ = true, sixteen_ = false, cornerBlank_ = false, cornerMargins_ = false;
+  int colours_ = 0;
+  int row_ = -1, col_ = -1;
+  unsigned style_ = kUnknown;
+};
+
 }  // namespace
 
 struct NcursesBackend::Impl {
@@ -237,8 +425,7 @@ struct NcursesBackend::Impl {
   Cursor cursor{};
   bool haveCurrent = false;
   int cursorShown = -1;
-  bool sixteen = false;
-  std::array<bool, 260> pairReady{};
+  ScreenWriter writer;
   std::deque<InputEvent> pending;
   std::chrono::steady_clock::time_point lastPress{};
   int lastPressRow = -1, lastPressCol = -1, lastPressButton = 0;
@@ -262,6 +449,19 @@ int PressClicks(NcursesBackend::Impl& m, const InputEvent& e) {
   m.lastPressCol = e.col;
   m.lastPressButton = e.button;
   return clicks;
+}
+
+// Curses' own windows stay blank and unchanged (see ScreenWriter): a key read never
+// refreshes them over the screen.
+void QuietCurses() {
+  ::untouchwin(stdscr);
+  ::clearok(curscr, FALSE);
+}
+
+void ShowCursor(NcursesBackend::Impl& m, int shown) {
+  if (shown == m.cursorShown) return;
+  ::curs_set(shown);
+  m.cursorShown = shown;
 }
 
 }  // namespace
@@ -296,17 +496,17 @@ NcursesBackend::NcursesBackend(Options options) : impl_(std::make_unique<Impl>()
   ::intrflush(stdscr, FALSE);
   ::meta(stdscr, TRUE);
   ::set_escdelay(m.escapeDelay);
-  if (::has_colors()) {
-    ::start_color();
-    colours_ = COLORS;
-    m.sixteen = COLORS >= 16 && COLOR_PAIRS >= 257;
-  }
+  m.writer.Start(fileno(m.out));
+  colours_ = m.writer.Colours();
   ::mouseinterval(0);
   ::mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED | BUTTON2_RELEASED | BUTTON3_PRESSED |
                   BUTTON3_RELEASED | BUTTON_SHIFT | BUTTON_CTRL | BUTTON_ALT,
               nullptr);
+  // Hiding the cursor also sends what curses has queued (the alternate screen), before the
+  // first byte of the screen.
   ::curs_set(0);
   m.cursorShown = 0;
+  QuietCurses();
   {
     struct sigaction found {};
     ::sigaction(SIGWINCH, nullptr, &found);
@@ -324,7 +524,6 @@ NcursesBackend::NcursesBackend(Options options) : impl_(std::make_unique<Impl>()
   int h = 0, w = 0;
   getmaxyx(stdscr, h, w);
   tooSmall_ = h < kScreenHeight || w < kScreenWidth;
-  ::werase(stdscr);
   if (tooSmall_) DrawAll();
   if (m.catchSignals) {
     g_restoreArmed.store(false);
@@ -363,6 +562,8 @@ void NcursesBackend::Restore() {
   m.active = false;
   m.leftRaw = false;
   ::set_term(m.screen);
+  m.writer.Plain();
+  m.writer.Flush();
   ::curs_set(1);
   ::endwin();
   if (m.startedRaw && m.ttyFd >= 0) MakeSane(m.ttyFd);
@@ -393,6 +594,8 @@ void NcursesBackend::LeaveRaw() {
 void NcursesBackend::Suspend() {
   Impl& m = *impl_;
   if (!m.active) return;
+  m.writer.Plain();
+  m.writer.Flush();
   ::def_prog_mode();
   ::endwin();
   if (m.startedRaw && m.ttyFd >= 0) MakeSane(m.ttyFd);
@@ -405,12 +608,13 @@ void NcursesBackend::Resume() {
   Impl& m = *impl_;
   if (!m.active) return;
   ::reset_prog_mode();
-  ::clearok(curscr, TRUE);
-  m.lastValid = false;
+  // Curses' first update after an end takes the terminal back (the alternate screen, the
+  // keypad and the mouse); its blank screen is then drawn over.
+  ::doupdate();
+  QuietCurses();
+  m.writer.Forget();
   m.cursorShown = -1;
-  ::werase(stdscr);
-  if (m.haveCurrent) Present(m.current, m.cursor);
-  else ::wrefresh(stdscr);
+  DrawAll();
 }
 
 void NcursesBackend::Beep() {
@@ -419,21 +623,23 @@ void NcursesBackend::Beep() {
 
 void NcursesBackend::DrawAll() {
   Impl& m = *impl_;
-  ::werase(stdscr);
   m.lastValid = false;
   if (tooSmall_) {
     int h = 0, w = 0;
     getmaxyx(stdscr, h, w);
     (void)h;
-    attrset(A_NORMAL);
-    mvaddnstr(0, 0, kTooSmallMessage, w);
-    ::curs_set(0);
-    m.cursorShown = 0;
-    ::wrefresh(stdscr);
+    ShowCursor(m, 0);
+    m.writer.Clear();
+    m.writer.Write(kTooSmallMessage, w);
+    m.writer.Flush();
     return;
   }
-  if (m.haveCurrent) Present(m.current, m.cursor);
-  else ::wrefresh(stdscr);
+  if (m.haveCurrent) {
+    Present(m.current, m.cursor);
+  } else {
+    m.writer.Clear();
+    m.writer.Flush();
+  }
 }
 
 void NcursesBackend::Present(const ScreenBuffer& screen, const Cursor& cursor) {
@@ -442,78 +648,17 @@ void NcursesBackend::Present(const ScreenBuffer& screen, const Cursor& cursor) {
   m.cursor = cursor;
   m.haveCurrent = true;
   if (!m.active || tooSmall_) return;
-  static constexpr short kCursesOf[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
-                                         COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
-  bool changed = false;
-  // Each run of changed cells of a row goes to curses in one call. Cells of one style share
-  // what setcchar makes of it; only the character differs (ncursesw's cchar_t holds it).
-  cchar_t run[kScreenWidth];
-  cchar_t styled;
-  attr_t styledAttr = A_NORMAL;
-  short styledPair = -1;
-  for (int r = 0; r < kScreenHeight; ++r) {
-    int c = 0;
-    while (c < kScreenWidth) {
-      if (m.lastValid && m.last.At(r, c) == screen.At(r, c)) {
-        ++c;
-        continue;
-      }
-      const int first = c;
-      int n = 0;
-      for (; c < kScreenWidth && !(m.lastValid && m.last.At(r, c) == screen.At(r, c)); ++c) {
-        const Cell& cell = screen.At(r, c);
-        attr_t attr = A_NORMAL;
-        short pair = 0;
-        if (colours_ > 0) {
-          const int fg = cell.fore & 15, bg = cell.back & 15;
-          if (m.sixteen) {
-            pair = static_cast<short>(1 + fg * 16 + bg);
-            if (!m.pairReady[static_cast<std::size_t>(pair)]) {
-              ::init_pair(pair, static_cast<short>(kCursesOf[fg & 7] + (fg >= 8 ? 8 : 0)),
-                          static_cast<short>(kCursesOf[bg & 7] + (bg >= 8 ? 8 : 0)));
-              m.pairReady[static_cast<std::size_t>(pair)] = true;
-            }
-          } else {
-            pair = static_cast<short>(1 + (fg & 7) * 8 + (bg & 7));
-            if (!m.pairReady[static_cast<std::size_t>(pair)]) {
-              ::init_pair(pair, kCursesOf[fg & 7], kCursesOf[bg & 7]);
-              m.pairReady[static_cast<std::size_t>(pair)] = true;
-            }
-            if (fg >= 8) attr |= A_BOLD;
-          }
-        } else {
-          if (cell.back != 0) attr |= A_REVERSE;
-          if (cell.access) attr |= A_UNDERLINE;
-        }
-        if (pair != styledPair || attr != styledAttr) {
-          static constexpr wchar_t kSpace[2] = {L' ', L'\0'};
-          ::setcchar(&styled, kSpace, attr, pair, nullptr);
-          styledAttr = attr;
-          styledPair = pair;
-        }
-        run[n] = styled;
-        run[n].chars[0] = static_cast<wchar_t>(cell.ch == 0 ? U' ' : Cp850ToUnicode(cell.ch));
-        ++n;
-      }
-      mvwadd_wchnstr(stdscr, r, first, run, n);
-      changed = true;
-    }
-  }
+  // The cursor is hidden before the cells are written and shown after them.
+  if (!cursor.visible) ShowCursor(m, 0);
+  int lines = 0, columns = 0;
+  getmaxyx(stdscr, lines, columns);
+  if (!m.lastValid) m.writer.Clear();
+  m.writer.Cells(screen, m.lastValid ? &m.last : nullptr, lines, columns);
   m.last = screen;
   m.lastValid = true;
-  const int want = cursor.visible ? 1 : 0;
-  if (want != m.cursorShown) {
-    ::curs_set(want);
-    m.cursorShown = want;
-    changed = true;
-  }
-  if (cursor.visible) {
-    int y = 0, x = 0;
-    getyx(stdscr, y, x);
-    if (y != cursor.row || x != cursor.col) changed = true;
-    ::wmove(stdscr, cursor.row, cursor.col);
-  }
-  if (changed) ::wrefresh(stdscr);
+  if (cursor.visible) m.writer.MoveTo(cursor.row, cursor.col);
+  m.writer.Flush();
+  if (cursor.visible) ShowCursor(m, 1);
 }
 
 InputEvent NcursesBackend::ReadEvent() {
@@ -543,7 +688,6 @@ InputEvent NcursesBackend::Read(int timeoutMs) {
           (ws.ws_row != LINES || ws.ws_col != COLS)) {
         ::resizeterm(ws.ws_row, ws.ws_col);
       }
-      ::clearok(curscr, TRUE);
       r = KEY_CODE_YES;
       ch = KEY_RESIZE;
       break;
@@ -573,6 +717,7 @@ InputEvent NcursesBackend::Read(int timeoutMs) {
   if (r == KEY_CODE_YES) {
     const int k = static_cast<int>(ch);
     if (k == KEY_RESIZE) {
+      QuietCurses();
       int h = 0, w = 0;
       getmaxyx(stdscr, h, w);
       tooSmall_ = h < kScreenHeight || w < kScreenWidth;
