@@ -231,6 +231,10 @@ class ScreenWriter {
       return s == nullptr || s == reinterpret_cast<char*>(-1) ? nullptr : s;
     };
     cup_ = cap("cup");
+    carriageReturn_ = Str(cap("cr"));
+    down_ = Str(cap("cud1"));
+    hideCursor_ = Str(cap("civis"));
+    showCursor_ = Str(cap("cnorm"));
     sgr_ = cap("sgr");
     sgr0_ = Str(cap("sgr0"));
     bold_ = Str(cap("bold"));
@@ -250,11 +254,21 @@ class ScreenWriter {
     sixteen_ = colours_ >= 16;
     // A terminal that scrolls when its last cell is written keeps that cell blank, unless
     // its automatic margins can be turned off for it.
-    const bool scrollsAtCorner = ::tigetflag("am") > 0 && ::tigetflag("xenl") <= 0;
+    wraps_ = ::tigetflag("am") > 0;
+    wrapsAtOnce_ = wraps_ && ::tigetflag("xenl") <= 0;
+    const bool scrollsAtCorner = wrapsAtOnce_;
     marginsOff_ = Str(cap("rmam"));
     marginsOn_ = Str(cap("smam"));
     cornerBlank_ = scrollsAtCorner && (marginsOff_.empty() || marginsOn_.empty());
     cornerMargins_ = scrollsAtCorner && !cornerBlank_;
+    for (int b = 0; b < 256; ++b) {
+      std::string utf8;
+      AppendUtf8(utf8, b == 0 ? U' ' : Cp850ToUnicode(static_cast<std::uint8_t>(b)));
+      Glyph& g = glyphs_[static_cast<std::size_t>(b)];
+      g.length = static_cast<std::uint8_t>(std::min(utf8.size(), sizeof g.bytes));
+      std::memcpy(g.bytes, utf8.data(), g.length);
+    }
+    out_.reserve(8192);
     Forget();
   }
   int Colours() const { return colours_; }
@@ -262,6 +276,14 @@ class ScreenWriter {
   void Forget() {
     row_ = col_ = -1;
     style_ = kUnknown;
+    cursorShown_ = -1;
+  }
+  // Curses has just hidden the cursor.
+  void CursorHidden() { cursorShown_ = 0; }
+  void ShowCursor(bool shown) {
+    if (cursorShown_ == (shown ? 1 : 0)) return;
+    out_ += shown ? showCursor_ : hideCursor_;
+    cursorShown_ = shown ? 1 : 0;
   }
   // The whole screen drawn anew on a cleared terminal of `lines` x `columns`.
   void Clear() {
@@ -294,7 +316,13 @@ class ScreenWriter {
   }
   void MoveTo(int r, int c) {
     if (r == row_ && c == col_) return;
-    if (cup_ != nullptr) out_ += ::tiparm(cup_, r, c);
+    if (c == 0 && r == row_ + 1 && row_ >= 0 && !carriageReturn_.empty() && !down_.empty()) {
+      // The start of the next row (also from a wrap the terminal keeps waiting).
+      out_ += carriageReturn_;
+      out_ += down_;
+    } else if (cup_ != nullptr) {
+      out_ += Str(::tiparm(cup_, r, c));
+    }
     row_ = r;
     col_ = c;
   }
@@ -336,8 +364,31 @@ class ScreenWriter {
   static constexpr unsigned kBold = 0x100, kReverse = 0x200, kUnderline = 0x400, kColoured = 0x800;
   static constexpr unsigned kAttributes = kBold | kReverse | kUnderline | kColoured;
   static constexpr int kRewriteBelow = 5;
+  static constexpr int kWrapWaits = 1 << 20;  // a column no cell is at: only a move goes on
+  struct Glyph {
+    char bytes[4];
+    std::uint8_t length;
+  };
 
-  static std::string Str(const char* s) { return s != nullptr ? s : ""; }
+  // A capability's string without its padding ("$<5>", "$<2*/>"): a delay for a terminal on a
+  // slow line, which curses leaves out on a terminal of today too.
+  static std::string Str(const char* s) {
+    std::string out;
+    if (s == nullptr) return out;
+    std::string_view v(s);
+    while (!v.empty()) {
+      const std::size_t at = v.find("$<");
+      if (at == std::string_view::npos) break;
+      const std::size_t end = v.find('>', at);
+      const std::string_view inside = v.substr(at + 2, end == std::string_view::npos ? 0 : end - at - 2);
+      const bool padding = end != std::string_view::npos && !inside.empty() &&
+                           inside.find_first_not_of("0123456789.*/") == std::string_view::npos;
+      out += v.substr(0, padding ? at : at + 2);
+      v.remove_prefix(padding ? end + 1 : at + 2);
+    }
+    out += v;
+    return out;
+  }
 
   unsigned StyleOf(const Cell& cell) const {
     // DOS colour numbers in the ANSI order of setaf.
@@ -383,15 +434,28 @@ class ScreenWriter {
   }
   void Put(const Cell& cell, int columns) {
     SetStyle(StyleOf(cell));
-    AppendUtf8(out_, cell.ch == 0 ? U' ' : Cp850ToUnicode(cell.ch));
-    // Past the last column the cursor waits to wrap: where it stands is not known.
-    if (++col_ >= columns) row_ = col_ = -1;
+    const Glyph& g = glyphs_[cell.ch];
+    out_.append(g.bytes, g.length);
+    if (++col_ < columns) return;
+    // The last column written: a terminal that wraps at once stands at the next row's start;
+    // one that waits for the next character wraps it on a carriage return no more, and one
+    // without margins stays. A carriage return then goes to this row's start in both.
+    if (wrapsAtOnce_) {
+      ++row_;
+      col_ = 0;
+    } else {
+      col_ = wraps_ ? kWrapWaits : columns - 1;
+    }
   }
 
   int fd_ = -1;
   std::string out_;
   const char* cup_ = nullptr;
   const char* sgr_ = nullptr;
+  std::string carriageReturn_, down_, hideCursor_, showCursor_;
+  std::array<Glyph, 256> glyphs_{};
+  bool wraps_ = false, wrapsAtOnce_ = false;
+  int cursorShown_ = -1;
   const char* fore_ = nullptr;
   const char* back_ = nullptr;
   std::string sgr0_, bold_, reverse_, underline_, clear_, origPair_, marginsOff_, marginsOn_;
@@ -424,7 +488,6 @@ struct NcursesBackend::Impl {
   ScreenBuffer current{};
   Cursor cursor{};
   bool haveCurrent = false;
-  int cursorShown = -1;
   ScreenWriter writer;
   std::deque<InputEvent> pending;
   std::chrono::steady_clock::time_point lastPress{};
@@ -456,12 +519,6 @@ int PressClicks(NcursesBackend::Impl& m, const InputEvent& e) {
 void QuietCurses() {
   ::untouchwin(stdscr);
   ::clearok(curscr, FALSE);
-}
-
-void ShowCursor(NcursesBackend::Impl& m, int shown) {
-  if (shown == m.cursorShown) return;
-  ::curs_set(shown);
-  m.cursorShown = shown;
 }
 
 }  // namespace
@@ -504,8 +561,10 @@ NcursesBackend::NcursesBackend(Options options) : impl_(std::make_unique<Impl>()
               nullptr);
   // Hiding the cursor also sends what curses has queued (the alternate screen), before the
   // first byte of the screen.
+  // Curses goes on believing the cursor hidden (the writer shows it with its own bytes):
+  // its curs_set at the end then always shows it again.
   ::curs_set(0);
-  m.cursorShown = 0;
+  m.writer.CursorHidden();
   QuietCurses();
   {
     struct sigaction found {};
@@ -613,7 +672,6 @@ void NcursesBackend::Resume() {
   ::doupdate();
   QuietCurses();
   m.writer.Forget();
-  m.cursorShown = -1;
   DrawAll();
 }
 
@@ -628,7 +686,7 @@ void NcursesBackend::DrawAll() {
     int h = 0, w = 0;
     getmaxyx(stdscr, h, w);
     (void)h;
-    ShowCursor(m, 0);
+    m.writer.ShowCursor(false);
     m.writer.Clear();
     m.writer.Write(kTooSmallMessage, w);
     m.writer.Flush();
@@ -649,7 +707,7 @@ void NcursesBackend::Present(const ScreenBuffer& screen, const Cursor& cursor) {
   m.haveCurrent = true;
   if (!m.active || tooSmall_) return;
   // The cursor is hidden before the cells are written and shown after them.
-  if (!cursor.visible) ShowCursor(m, 0);
+  if (!cursor.visible) m.writer.ShowCursor(false);
   int lines = 0, columns = 0;
   getmaxyx(stdscr, lines, columns);
   if (!m.lastValid) m.writer.Clear();
@@ -657,8 +715,8 @@ void NcursesBackend::Present(const ScreenBuffer& screen, const Cursor& cursor) {
   m.last = screen;
   m.lastValid = true;
   if (cursor.visible) m.writer.MoveTo(cursor.row, cursor.col);
+  if (cursor.visible) m.writer.ShowCursor(true);
   m.writer.Flush();
-  if (cursor.visible) ShowCursor(m, 1);
 }
 
 InputEvent NcursesBackend::ReadEvent() {
