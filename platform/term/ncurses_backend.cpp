@@ -14,10 +14,12 @@
 #include <array>
 #include <cerrno>
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <string>
 #include <string_view>
 
 #include "platform/term/cp850.h"
@@ -479,7 +481,9 @@ struct NcursesBackend::Impl {
   int escapeDelay = 50;
   bool catchSignals = true;
   bool signalsArmed = false;
-  bool leftRaw = false;  // LeaveRaw: raw for the next program, not yet given back
+  bool leftRaw = false;
+  bool inputReady = false;  // PrepareInput has run
+  int lines = 0, columns = 0;  // the terminal's size (curses' windows are not)  // LeaveRaw: raw for the next program, not yet given back
   bool countsSizes = false;  // OnSizeChange is installed by this backend
   unsigned sizeChangesSeen = 0;
   struct sigaction oldActions[3]{};
@@ -521,6 +525,68 @@ void QuietCurses() {
   ::clearok(curscr, FALSE);
 }
 
+int EnvironmentNumber(const char* name) {
+  const char* v = std::getenv(name);
+  if (v == nullptr || *v == '\0') return 0;
+  char* end = nullptr;
+  const long n = std::strtol(v, &end, 10);
+  return *end == '\0' && n > 0 && n < 10000 ? static_cast<int>(n) : 0;
+}
+
+// The terminal's size as curses takes it: the terminal's own word, LINES and COLUMNS of the
+// environment over it, the description's last. True when it changed.
+bool TakeSize(NcursesBackend::Impl& m) {
+  int lines = 0, columns = 0;
+  winsize ws{};
+  if (m.ttyFd >= 0 && ::ioctl(m.ttyFd, TIOCGWINSZ, &ws) == 0) {
+    lines = ws.ws_row;
+    columns = ws.ws_col;
+  }
+  if (const int n = EnvironmentNumber("LINES"); n > 0) lines = n;
+  if (const int n = EnvironmentNumber("COLUMNS"); n > 0) columns = n;
+  if (lines <= 0) lines = std::max(::tigetnum("lines"), 0);
+  if (columns <= 0) columns = std::max(::tigetnum("cols"), 0);
+  if (lines <= 0) lines = 24;
+  if (columns <= 0) columns = 80;
+  const bool changed = lines != m.lines || columns != m.columns;
+  m.lines = lines;
+  m.columns = columns;
+  return changed;
+}
+
+// Curses' windows are never drawn (see ScreenWriter), so they are made as small as can be:
+// made at the terminal's size, the three of them cost a program start more than its screen.
+// LINES and COLUMNS of the environment say the size to curses while it starts; they are put
+// back after. Curses learns the real size before it ends (the cursor's last place).
+SCREEN* StartCurses(const char* terminalType, std::FILE* out, std::FILE* in) {
+  struct Saved {
+    const char* name;
+    bool had;
+    std::string value;
+  } saved[] = {{"LINES", false, {}}, {"COLUMNS", false, {}}};
+  for (Saved& v : saved) {
+    if (const char* was = std::getenv(v.name); was != nullptr) {
+      v.had = true;
+      v.value = was;
+    }
+    ::setenv(v.name, "1", 1);
+  }
+  SCREEN* screen = ::newterm(terminalType, out, in);
+  for (const Saved& v : saved) {
+    if (v.had) ::setenv(v.name, v.value.c_str(), 1);
+    else ::unsetenv(v.name);
+  }
+  return screen;
+}
+
+// Before curses ends: its size the terminal's, so that it leaves the cursor on the last line.
+void SizeCursesForTheEnd(const NcursesBackend::Impl& m) {
+  if (m.lines > 0 && m.columns > 0 && (LINES != m.lines || COLS != m.columns)) {
+    ::resizeterm(m.lines, m.columns);
+    QuietCurses();
+  }
+}
+
 }  // namespace
 
 
@@ -538,8 +604,7 @@ NcursesBackend::NcursesBackend(Options options) : impl_(std::make_unique<Impl>()
     haveBefore = ::tcgetattr(m.ttyFd, &before) == 0;
     if (haveBefore) m.startedRaw = (before.c_lflag & ICANON) == 0;
   }
-  m.savedLocale = UseUtf8Characters();
-  m.screen = ::newterm(options.terminalType, m.out, m.in);
+  m.screen = StartCurses(options.terminalType, m.out, m.in);
   if (m.screen == nullptr) {
     impl_.reset();
     throw TerminalError("the terminal cannot be used (is TERM set?)");
@@ -549,20 +614,13 @@ NcursesBackend::NcursesBackend(Options options) : impl_(std::make_unique<Impl>()
   ::raw();
   ::noecho();
   ::nonl();
-  ::keypad(stdscr, TRUE);
   ::intrflush(stdscr, FALSE);
-  ::meta(stdscr, TRUE);
   ::set_escdelay(m.escapeDelay);
   m.writer.Start(fileno(m.out));
   colours_ = m.writer.Colours();
-  ::mouseinterval(0);
-  ::mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED | BUTTON2_RELEASED | BUTTON3_PRESSED |
-                  BUTTON3_RELEASED | BUTTON_SHIFT | BUTTON_CTRL | BUTTON_ALT,
-              nullptr);
-  // Hiding the cursor also sends what curses has queued (the alternate screen), before the
-  // first byte of the screen.
-  // Curses goes on believing the cursor hidden (the writer shows it with its own bytes):
-  // its curs_set at the end then always shows it again.
+  // Hiding the cursor also sends what curses has queued (the alternate screen) before the
+  // first byte of the screen. Curses goes on believing the cursor hidden (the writer shows it
+  // with its own bytes), so its curs_set at the end always shows it again.
   ::curs_set(0);
   m.writer.CursorHidden();
   QuietCurses();
@@ -580,9 +638,8 @@ NcursesBackend::NcursesBackend(Options options) : impl_(std::make_unique<Impl>()
     }
     m.sizeChangesSeen = g_sizeChanges.load();
   }
-  int h = 0, w = 0;
-  getmaxyx(stdscr, h, w);
-  tooSmall_ = h < kScreenHeight || w < kScreenWidth;
+  TakeSize(m);
+  tooSmall_ = m.lines < kScreenHeight || m.columns < kScreenWidth;
   if (tooSmall_) DrawAll();
   if (m.catchSignals) {
     g_restoreArmed.store(false);
@@ -610,7 +667,25 @@ NcursesBackend::~NcursesBackend() {
   // A terminal left raw for the next program stays raw.
   if (!impl_->leftRaw) Restore();
   if (impl_->screen != nullptr) ::delscreen(impl_->screen);
-  std::setlocale(LC_CTYPE, impl_->savedLocale.c_str());
+  if (impl_->inputReady) std::setlocale(LC_CTYPE, impl_->savedLocale.c_str());
+}
+
+// What only reading keys needs is set up at the first read, after the first screen: UTF-8
+// for the characters typed, the function keys (the terminal's keypad mode, and curses' table
+// of their sequences), 8-bit input and the mouse. A key typed sooner waits in the terminal;
+// an arrow sent in the cursor mode of before is read all the same (see XtermKey).
+void NcursesBackend::PrepareInput() {
+  Impl& m = *impl_;
+  if (m.inputReady || !m.active) return;
+  m.inputReady = true;
+  ::set_term(m.screen);
+  m.savedLocale = UseUtf8Characters();
+  ::keypad(stdscr, TRUE);
+  ::meta(stdscr, TRUE);
+  ::mouseinterval(0);
+  ::mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED | BUTTON2_RELEASED | BUTTON3_PRESSED |
+                  BUTTON3_RELEASED | BUTTON_SHIFT | BUTTON_CTRL | BUTTON_ALT,
+              nullptr);
 }
 
 void NcursesBackend::Restore() {
@@ -623,6 +698,7 @@ void NcursesBackend::Restore() {
   ::set_term(m.screen);
   m.writer.Plain();
   m.writer.Flush();
+  SizeCursesForTheEnd(m);
   ::curs_set(1);
   ::endwin();
   if (m.startedRaw && m.ttyFd >= 0) MakeSane(m.ttyFd);
@@ -655,6 +731,7 @@ void NcursesBackend::Suspend() {
   if (!m.active) return;
   m.writer.Plain();
   m.writer.Flush();
+  SizeCursesForTheEnd(m);
   ::def_prog_mode();
   ::endwin();
   if (m.startedRaw && m.ttyFd >= 0) MakeSane(m.ttyFd);
@@ -683,12 +760,9 @@ void NcursesBackend::DrawAll() {
   Impl& m = *impl_;
   m.lastValid = false;
   if (tooSmall_) {
-    int h = 0, w = 0;
-    getmaxyx(stdscr, h, w);
-    (void)h;
     m.writer.ShowCursor(false);
     m.writer.Clear();
-    m.writer.Write(kTooSmallMessage, w);
+    m.writer.Write(kTooSmallMessage, m.columns);
     m.writer.Flush();
     return;
   }
@@ -708,10 +782,8 @@ void NcursesBackend::Present(const ScreenBuffer& screen, const Cursor& cursor) {
   if (!m.active || tooSmall_) return;
   // The cursor is hidden before the cells are written and shown after them.
   if (!cursor.visible) m.writer.ShowCursor(false);
-  int lines = 0, columns = 0;
-  getmaxyx(stdscr, lines, columns);
   if (!m.lastValid) m.writer.Clear();
-  m.writer.Cells(screen, m.lastValid ? &m.last : nullptr, lines, columns);
+  m.writer.Cells(screen, m.lastValid ? &m.last : nullptr, m.lines, m.columns);
   m.last = screen;
   m.lastValid = true;
   if (cursor.visible) m.writer.MoveTo(cursor.row, cursor.col);
@@ -730,6 +802,7 @@ InputEvent NcursesBackend::PollEvent() { return Read(0); }
 
 InputEvent NcursesBackend::Read(int timeoutMs) {
   Impl& m = *impl_;
+  PrepareInput();
   if (!m.pending.empty()) {
     InputEvent e = m.pending.front();
     m.pending.pop_front();
@@ -741,11 +814,7 @@ InputEvent NcursesBackend::Read(int timeoutMs) {
     // Size changes since the last look, perhaps while no key was read: the screen whole again.
     if (const unsigned changes = g_sizeChanges.load(); changes != m.sizeChangesSeen) {
       m.sizeChangesSeen = changes;
-      winsize ws{};
-      if (m.ttyFd >= 0 && ::ioctl(m.ttyFd, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
-          (ws.ws_row != LINES || ws.ws_col != COLS)) {
-        ::resizeterm(ws.ws_row, ws.ws_col);
-      }
+      TakeSize(m);
       r = KEY_CODE_YES;
       ch = KEY_RESIZE;
       break;
@@ -754,15 +823,10 @@ InputEvent NcursesBackend::Read(int timeoutMs) {
     ::wtimeout(stdscr, timeoutMs < 0 ? 200 : timeoutMs);
     r = ::wget_wch(stdscr, &ch);
     if (r != ERR) break;
-    if (m.ttyFd >= 0) {
-      winsize ws{};
-      if (::ioctl(m.ttyFd, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
-          (ws.ws_row != LINES || ws.ws_col != COLS)) {
-        ::resizeterm(ws.ws_row, ws.ws_col);
-        r = KEY_CODE_YES;
-        ch = KEY_RESIZE;
-        break;
-      }
+    if (m.ttyFd >= 0 && TakeSize(m)) {
+      r = KEY_CODE_YES;
+      ch = KEY_RESIZE;
+      break;
     }
     if (timeoutMs >= 0) return {};
     // Input that is ready but gives no key again and again: the input is gone.
@@ -776,9 +840,8 @@ InputEvent NcursesBackend::Read(int timeoutMs) {
     const int k = static_cast<int>(ch);
     if (k == KEY_RESIZE) {
       QuietCurses();
-      int h = 0, w = 0;
-      getmaxyx(stdscr, h, w);
-      tooSmall_ = h < kScreenHeight || w < kScreenWidth;
+      TakeSize(m);
+      tooSmall_ = m.lines < kScreenHeight || m.columns < kScreenWidth;
       DrawAll();
       if (tooSmall_) return {};
       InputEvent e;

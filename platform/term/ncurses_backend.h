@@ -50,6 +50,7 @@ class NcursesBackend : public Backend {
 
  private:
   InputEvent Read(int timeoutMs);
+  void PrepareInput();
   void DrawAll();
   std::unique_ptr<Impl> impl_;
   bool tooSmall_ = false;

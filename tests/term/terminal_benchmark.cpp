@@ -134,6 +134,9 @@ void BM_TypeOneCharacterIntoATextBox(benchmark::State& state) {
   Screen78x20 fm(*rig.engine);
   fm.Show();
   rig.engine->Present();
+  // The first read sets up the keys and the mouse once (their modes go out then): not a
+  // keystroke's bytes.
+  rig.backend->PollEvent();
   rig.pipes.Drain();
   long most = 0, total = 0, count = 0;
   for (auto _ : state) {
