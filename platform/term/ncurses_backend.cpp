@@ -238,6 +238,7 @@ class ScreenWriter {
     hideCursor_ = Str(cap("civis"));
     showCursor_ = Str(cap("cnorm"));
     sgr_ = cap("sgr");
+    scrollRegion_ = cap("csr");
     sgr0_ = Str(cap("sgr0"));
     bold_ = Str(cap("bold"));
     reverse_ = Str(cap("rev"));
@@ -287,9 +288,11 @@ class ScreenWriter {
     out_ += shown ? showCursor_ : hideCursor_;
     cursorShown_ = shown ? 1 : 0;
   }
-  // The whole screen drawn anew on a cleared terminal of `lines` x `columns`.
-  void Clear() {
+  // The whole screen drawn anew on a cleared terminal of `lines`: the scrolling region is the
+  // whole terminal again (curses set it to the size it was told, see StartCurses).
+  void Clear(int lines) {
     out_ += sgr0_;
+    WholeRegion(lines);
     out_ += clear_;
     style_ = kPlain;
     row_ = col_ = 0;  // clear homes the cursor
@@ -327,6 +330,11 @@ class ScreenWriter {
     }
     row_ = r;
     col_ = c;
+  }
+  // The scrolling region the whole terminal (it also sends the cursor home).
+  void WholeRegion(int lines) {
+    if (scrollRegion_ != nullptr && lines > 0) out_ += Str(::tiparm(scrollRegion_, 0, lines - 1));
+    row_ = col_ = -1;
   }
   // Plain style and colours again, for whoever writes next.
   void Plain() {
@@ -454,6 +462,7 @@ class ScreenWriter {
   std::string out_;
   const char* cup_ = nullptr;
   const char* sgr_ = nullptr;
+  const char* scrollRegion_ = nullptr;
   std::string carriageReturn_, down_, hideCursor_, showCursor_;
   std::array<Glyph, 256> glyphs_{};
   bool wraps_ = false, wrapsAtOnce_ = false;
@@ -696,6 +705,7 @@ void NcursesBackend::Restore() {
   m.active = false;
   m.leftRaw = false;
   ::set_term(m.screen);
+  m.writer.WholeRegion(m.lines);
   m.writer.Plain();
   m.writer.Flush();
   SizeCursesForTheEnd(m);
@@ -729,6 +739,7 @@ void NcursesBackend::LeaveRaw() {
 void NcursesBackend::Suspend() {
   Impl& m = *impl_;
   if (!m.active) return;
+  m.writer.WholeRegion(m.lines);
   m.writer.Plain();
   m.writer.Flush();
   SizeCursesForTheEnd(m);
@@ -761,7 +772,7 @@ void NcursesBackend::DrawAll() {
   m.lastValid = false;
   if (tooSmall_) {
     m.writer.ShowCursor(false);
-    m.writer.Clear();
+    m.writer.Clear(m.lines);
     m.writer.Write(kTooSmallMessage, m.columns);
     m.writer.Flush();
     return;
@@ -769,7 +780,7 @@ void NcursesBackend::DrawAll() {
   if (m.haveCurrent) {
     Present(m.current, m.cursor);
   } else {
-    m.writer.Clear();
+    m.writer.Clear(m.lines);
     m.writer.Flush();
   }
 }
@@ -782,7 +793,7 @@ void NcursesBackend::Present(const ScreenBuffer& screen, const Cursor& cursor) {
   if (!m.active || tooSmall_) return;
   // The cursor is hidden before the cells are written and shown after them.
   if (!cursor.visible) m.writer.ShowCursor(false);
-  if (!m.lastValid) m.writer.Clear();
+  if (!m.lastValid) m.writer.Clear(m.lines);
   m.writer.Cells(screen, m.lastValid ? &m.last : nullptr, m.lines, m.columns);
   m.last = screen;
   m.lastValid = true;

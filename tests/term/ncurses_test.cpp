@@ -323,6 +323,40 @@ TEST_F(NcursesTest, AccessCharactersAreUnderlinedWithoutColours) {
   EXPECT_FALSE(HasParam(SgrBefore(out, u), "4")) << SgrBefore(out, u);
 }
 
+// The parameters of the last scrolling region set in `out` ("top;bottom"), "" when none.
+std::string LastScrollRegion(const std::string& out) {
+  std::string last;
+  for (std::size_t at = out.find("\x1b["); at != std::string::npos; at = out.find("\x1b[", at + 2)) {
+    const std::size_t end = out.find_first_not_of("0123456789;", at + 2);
+    if (end != std::string::npos && out[end] == 'r') last = out.substr(at + 2, end - at - 2);
+  }
+  return last;
+}
+
+// Curses is started as if the terminal were one line (its windows are never drawn): the
+// terminal's scrolling region is its whole height from the first screen on, and at the end.
+TEST_F(NcursesTest, TheScrollingRegionIsTheWholeTerminal) {
+  Pty pty(30, 100);
+  in_ = ::fdopen(::dup(pty.slave), "r");
+  out_ = ::fdopen(::dup(pty.slave), "w");
+  term::NcursesBackend::Options o;
+  o.in = in_;
+  o.out = out_;
+  o.terminalType = "xterm-256color";
+  o.catchSignals = false;
+  backend_ = std::make_unique<term::NcursesBackend>(o);
+  term::ScreenBuffer screen;
+  screen.At(24, 79).ch = 'Z';
+  backend_->Present(screen, {});
+  std::string out = pty.Drain();
+  EXPECT_EQ(LastScrollRegion(out), "1;30");
+  EXPECT_NE(out.find('Z'), std::string::npos);
+  backend_->Restore();
+  out = pty.Drain();
+  EXPECT_EQ(LastScrollRegion(out), "1;30");
+  EXPECT_NE(out.find("\x1b[30;1H"), std::string::npos) << "the cursor is not left on the last line";
+}
+
 TEST_F(NcursesTest, TooSmallTerminalSaysSoAndCarriesOnWhenEnlarged) {
   Pty pty(24, 100);
   in_ = ::fdopen(::dup(pty.slave), "r");
