@@ -19,6 +19,7 @@
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -563,28 +564,18 @@ bool TakeSize(NcursesBackend::Impl& m) {
   return changed;
 }
 
-// Curses' windows are never drawn (see ScreenWriter), so they are made as small as can be:
-// made at the terminal's size, the three of them cost a program start more than its screen.
-// LINES and COLUMNS of the environment say the size to curses while it starts; they are put
-// back after. Curses learns the real size before it ends (the cursor's last place).
+// Curses' windows are never drawn (see ScreenWriter), so they are made one line high: made
+// at the terminal's size, the three of them cost a program start more than its screen. LINES
+// of the environment says so to curses while it starts, and is put back after (the width
+// stays the terminal's: curses holds that much output before it sends it). Curses learns the
+// real size before it ends (the cursor's last place).
 SCREEN* StartCurses(const char* terminalType, std::FILE* out, std::FILE* in) {
-  struct Saved {
-    const char* name;
-    bool had;
-    std::string value;
-  } saved[] = {{"LINES", false, {}}, {"COLUMNS", false, {}}};
-  for (Saved& v : saved) {
-    if (const char* was = std::getenv(v.name); was != nullptr) {
-      v.had = true;
-      v.value = was;
-    }
-    ::setenv(v.name, "1", 1);
-  }
+  const char* was = std::getenv("LINES");
+  const std::optional<std::string> before = was != nullptr ? std::optional<std::string>(was) : std::nullopt;
+  ::setenv("LINES", "1", 1);
   SCREEN* screen = ::newterm(terminalType, out, in);
-  for (const Saved& v : saved) {
-    if (v.had) ::setenv(v.name, v.value.c_str(), 1);
-    else ::unsetenv(v.name);
-  }
+  if (before) ::setenv("LINES", before->c_str(), 1);
+  else ::unsetenv("LINES");
   return screen;
 }
 
@@ -627,9 +618,9 @@ NcursesBackend::NcursesBackend(Options options) : impl_(std::make_unique<Impl>()
   ::set_escdelay(m.escapeDelay);
   m.writer.Start(fileno(m.out));
   colours_ = m.writer.Colours();
-  // Hiding the cursor also sends what curses has queued (the alternate screen) before the
-  // first byte of the screen. Curses goes on believing the cursor hidden (the writer shows it
-  // with its own bytes), so its curs_set at the end always shows it again.
+  // Hiding the cursor also sends what curses still holds of what it starts with (the
+  // alternate screen) before the first byte of the screen. From here the cursor is the
+  // writer's; curses shows it again only as it ends.
   ::curs_set(0);
   m.writer.CursorHidden();
   QuietCurses();
@@ -679,10 +670,10 @@ NcursesBackend::~NcursesBackend() {
   if (impl_->inputReady) std::setlocale(LC_CTYPE, impl_->savedLocale.c_str());
 }
 
-// What only reading keys needs is set up at the first read, after the first screen: UTF-8
-// for the characters typed, the function keys (the terminal's keypad mode, and curses' table
-// of their sequences), 8-bit input and the mouse. A key typed sooner waits in the terminal;
-// an arrow sent in the cursor mode of before is read all the same (see XtermKey).
+// What only reading keys needs is set up when the first key comes, not before: UTF-8 for the
+// characters typed, the function keys (the terminal's keypad mode, and curses' table of their
+// sequences), 8-bit input and the mouse. The keys that came first are read after it; an arrow
+// sent in the cursor mode of before is read all the same (see XtermKey).
 void NcursesBackend::PrepareInput() {
   Impl& m = *impl_;
   if (m.inputReady || !m.active) return;
@@ -707,9 +698,9 @@ void NcursesBackend::Restore() {
   ::set_term(m.screen);
   m.writer.WholeRegion(m.lines);
   m.writer.Plain();
+  m.writer.ShowCursor(true);
   m.writer.Flush();
   SizeCursesForTheEnd(m);
-  ::curs_set(1);
   ::endwin();
   if (m.startedRaw && m.ttyFd >= 0) MakeSane(m.ttyFd);
   if (m.signalsArmed) {
@@ -741,6 +732,7 @@ void NcursesBackend::Suspend() {
   if (!m.active) return;
   m.writer.WholeRegion(m.lines);
   m.writer.Plain();
+  m.writer.ShowCursor(true);
   m.writer.Flush();
   SizeCursesForTheEnd(m);
   ::def_prog_mode();
@@ -813,7 +805,6 @@ InputEvent NcursesBackend::PollEvent() { return Read(0); }
 
 InputEvent NcursesBackend::Read(int timeoutMs) {
   Impl& m = *impl_;
-  PrepareInput();
   if (!m.pending.empty()) {
     InputEvent e = m.pending.front();
     m.pending.pop_front();
@@ -831,9 +822,18 @@ InputEvent NcursesBackend::Read(int timeoutMs) {
       break;
     }
     // A blocking wait wakes now and then to see whether the terminal changed its size.
-    ::wtimeout(stdscr, timeoutMs < 0 ? 200 : timeoutMs);
-    r = ::wget_wch(stdscr, &ch);
-    if (r != ERR) break;
+    const int wait = timeoutMs < 0 ? 200 : timeoutMs;
+    if (!m.inputReady) {
+      // Until the first key comes the wait is the terminal's own: nothing is set up or sent
+      // while a screen is all there is (see PrepareInput).
+      pollfd p{fileno(m.in), POLLIN, 0};
+      if (::poll(&p, 1, wait) > 0) PrepareInput();
+    }
+    if (m.inputReady) {
+      ::wtimeout(stdscr, wait);
+      r = ::wget_wch(stdscr, &ch);
+      if (r != ERR) break;
+    }
     if (m.ttyFd >= 0 && TakeSize(m)) {
       r = KEY_CODE_YES;
       ch = KEY_RESIZE;

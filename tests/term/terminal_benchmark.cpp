@@ -134,9 +134,13 @@ void BM_TypeOneCharacterIntoATextBox(benchmark::State& state) {
   Screen78x20 fm(*rig.engine);
   fm.Show();
   rig.engine->Present();
-  // The first read sets up the keys and the mouse once (their modes go out then): not a
+  // The first key sets up the keys and the mouse once (their modes go out then): not a
   // keystroke's bytes.
-  rig.backend->PollEvent();
+  rig.pipes.Type('x');
+  rig.engine->ProcessEvent();
+  rig.pipes.Type('\x7f');
+  rig.engine->ProcessEvent();
+  rig.engine->Present();
   rig.pipes.Drain();
   long most = 0, total = 0, count = 0;
   for (auto _ : state) {
