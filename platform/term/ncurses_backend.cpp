@@ -273,6 +273,7 @@ class ScreenWriter {
       std::memcpy(g.bytes, utf8.data(), g.length);
     }
     out_.reserve(8192);
+    styles_.fill(kUnknown);
     Forget();
   }
   int Colours() const { return colours_; }
@@ -444,9 +445,14 @@ class ScreenWriter {
     return s;
   }
   void Put(const Cell& cell, int columns) {
-    SetStyle(StyleOf(cell));
+    // A cell's style is worked out once for each colour pair and access mark.
+    const std::size_t key = (cell.fore & 15u) | (cell.back & 15u) << 4 | (cell.access ? 256u : 0u);
+    unsigned& style = styles_[key];
+    if (style == kUnknown) style = StyleOf(cell);
+    if (style != style_) SetStyle(style);
     const Glyph& g = glyphs_[cell.ch];
-    out_.append(g.bytes, g.length);
+    if (g.length == 1) out_.push_back(g.bytes[0]);
+    else out_.append(g.bytes, g.length);
     if (++col_ < columns) return;
     // The last column written: a terminal that wraps at once stands at the next row's start;
     // one that waits for the next character wraps it on a carriage return no more, and one
@@ -466,6 +472,7 @@ class ScreenWriter {
   const char* scrollRegion_ = nullptr;
   std::string carriageReturn_, down_, hideCursor_, showCursor_;
   std::array<Glyph, 256> glyphs_{};
+  std::array<unsigned, 512> styles_{};
   bool wraps_ = false, wrapsAtOnce_ = false;
   int cursorShown_ = -1;
   const char* fore_ = nullptr;
