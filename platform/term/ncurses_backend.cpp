@@ -283,8 +283,6 @@ class ScreenWriter {
     style_ = kUnknown;
     cursorShown_ = -1;
   }
-  // Curses has just hidden the cursor.
-  void CursorHidden() { cursorShown_ = 0; }
   void ShowCursor(bool shown) {
     if (cursorShown_ == (shown ? 1 : 0)) return;
     out_ += shown ? showCursor_ : hideCursor_;
@@ -368,7 +366,6 @@ class ScreenWriter {
     }
     out_.clear();
   }
-  bool Pending() const { return !out_.empty(); }
 
  private:
   static constexpr unsigned kUnknown = ~0u;
@@ -454,9 +451,9 @@ class ScreenWriter {
     if (g.length == 1) out_.push_back(g.bytes[0]);
     else out_.append(g.bytes, g.length);
     if (++col_ < columns) return;
-    // The last column written: a terminal that wraps at once stands at the next row's start;
-    // one that waits for the next character wraps it on a carriage return no more, and one
-    // without margins stays. A carriage return then goes to this row's start in both.
+    // The terminal's last column written: one that wraps at once now stands at the start of
+    // the next row; one that wraps only with the next character stands where no cell is (a
+    // carriage return still takes it to this row's start); one without margins stays.
     if (wrapsAtOnce_) {
       ++row_;
       col_ = 0;
@@ -500,6 +497,7 @@ struct NcursesBackend::Impl {
   bool signalsArmed = false;
   bool leftRaw = false;
   bool inputReady = false;  // PrepareInput has run
+  bool cursesSent = false;  // what curses starts with has gone out (see Send)
   int lines = 0, columns = 0;  // the terminal's size (curses' windows are not)  // LeaveRaw: raw for the next program, not yet given back
   bool countsSizes = false;  // OnSizeChange is installed by this backend
   unsigned sizeChangesSeen = 0;
@@ -586,6 +584,18 @@ SCREEN* StartCurses(const char* terminalType, std::FILE* out, std::FILE* in) {
   return screen;
 }
 
+// Hands the writer's bytes to the terminal, the first time after what curses still holds of
+// what it starts with (the alternate screen, the modes): hiding the cursor sends that, in the
+// same moment as the first screen. The cursor is the writer's after that; curses shows it
+// again only as it ends.
+void Send(NcursesBackend::Impl& m) {
+  if (!m.cursesSent) {
+    m.cursesSent = true;
+    ::curs_set(0);
+  }
+  m.writer.Flush();
+}
+
 // Before curses ends: its size the terminal's, so that it leaves the cursor on the last line.
 void SizeCursesForTheEnd(const NcursesBackend::Impl& m) {
   if (m.lines > 0 && m.columns > 0 && (LINES != m.lines || COLS != m.columns)) {
@@ -625,11 +635,6 @@ NcursesBackend::NcursesBackend(Options options) : impl_(std::make_unique<Impl>()
   ::set_escdelay(m.escapeDelay);
   m.writer.Start(fileno(m.out));
   colours_ = m.writer.Colours();
-  // Hiding the cursor also sends what curses still holds of what it starts with (the
-  // alternate screen) before the first byte of the screen. From here the cursor is the
-  // writer's; curses shows it again only as it ends.
-  ::curs_set(0);
-  m.writer.CursorHidden();
   QuietCurses();
   {
     struct sigaction found {};
@@ -706,7 +711,7 @@ void NcursesBackend::Restore() {
   m.writer.WholeRegion(m.lines);
   m.writer.Plain();
   m.writer.ShowCursor(true);
-  m.writer.Flush();
+  Send(m);
   SizeCursesForTheEnd(m);
   ::endwin();
   if (m.startedRaw && m.ttyFd >= 0) MakeSane(m.ttyFd);
@@ -740,7 +745,7 @@ void NcursesBackend::Suspend() {
   m.writer.WholeRegion(m.lines);
   m.writer.Plain();
   m.writer.ShowCursor(true);
-  m.writer.Flush();
+  Send(m);
   SizeCursesForTheEnd(m);
   ::def_prog_mode();
   ::endwin();
@@ -773,14 +778,14 @@ void NcursesBackend::DrawAll() {
     m.writer.ShowCursor(false);
     m.writer.Clear(m.lines);
     m.writer.Write(kTooSmallMessage, m.columns);
-    m.writer.Flush();
+    Send(m);
     return;
   }
   if (m.haveCurrent) {
     Present(m.current, m.cursor);
   } else {
     m.writer.Clear(m.lines);
-    m.writer.Flush();
+    Send(m);
   }
 }
 
@@ -798,7 +803,7 @@ void NcursesBackend::Present(const ScreenBuffer& screen, const Cursor& cursor) {
   m.lastValid = true;
   if (cursor.visible) m.writer.MoveTo(cursor.row, cursor.col);
   if (cursor.visible) m.writer.ShowCursor(true);
-  m.writer.Flush();
+  Send(m);
 }
 
 InputEvent NcursesBackend::ReadEvent() {
