@@ -498,6 +498,7 @@ struct NcursesBackend::Impl {
   bool leftRaw = false;
   bool inputReady = false;  // PrepareInput has run
   bool cursesSent = false;  // what curses starts with has gone out (see Send)
+  bool mouseReported = false;
   int lines = 0, columns = 0;  // the terminal's size (curses' windows are not)  // LeaveRaw: raw for the next program, not yet given back
   bool countsSizes = false;  // OnSizeChange is installed by this backend
   unsigned sizeChangesSeen = 0;
@@ -584,6 +585,17 @@ SCREEN* StartCurses(const char* terminalType, std::FILE* out, std::FILE* in) {
   return screen;
 }
 
+// The terminal reports the mouse from the first screen on: a click may be the first thing
+// a user does.
+void ReportTheMouse(NcursesBackend::Impl& m) {
+  if (m.mouseReported) return;
+  m.mouseReported = true;
+  ::mouseinterval(0);
+  ::mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED | BUTTON2_RELEASED | BUTTON3_PRESSED |
+                  BUTTON3_RELEASED | BUTTON_SHIFT | BUTTON_CTRL | BUTTON_ALT,
+              nullptr);
+}
+
 // Hands the writer's bytes to the terminal, the first time after what curses still holds of
 // what it starts with (the alternate screen, the modes): hiding the cursor sends that, in the
 // same moment as the first screen. The cursor is the writer's after that; curses shows it
@@ -591,6 +603,7 @@ SCREEN* StartCurses(const char* terminalType, std::FILE* out, std::FILE* in) {
 void Send(NcursesBackend::Impl& m) {
   if (!m.cursesSent) {
     m.cursesSent = true;
+    ReportTheMouse(m);
     ::curs_set(0);
   }
   m.writer.Flush();
@@ -682,10 +695,10 @@ NcursesBackend::~NcursesBackend() {
   if (impl_->inputReady) std::setlocale(LC_CTYPE, impl_->savedLocale.c_str());
 }
 
-// What only reading keys needs is set up when the first key comes, not before: UTF-8 for the
-// characters typed, the function keys (the terminal's keypad mode, and curses' table of their
-// sequences), 8-bit input and the mouse. The keys that came first are read after it; an arrow
-// sent in the cursor mode of before is read all the same (see XtermKey).
+// What only reading keys needs is set up when the first key (or click) comes, not before: UTF-8
+// for the characters typed, the function keys (the terminal's keypad mode, and curses' table
+// of their sequences) and 8-bit input. What came first is read after it; an arrow sent in the
+// cursor mode of before is read all the same (see XtermKey).
 void NcursesBackend::PrepareInput() {
   Impl& m = *impl_;
   if (m.inputReady || !m.active) return;
@@ -694,10 +707,7 @@ void NcursesBackend::PrepareInput() {
   m.savedLocale = UseUtf8Characters();
   ::keypad(stdscr, TRUE);
   ::meta(stdscr, TRUE);
-  ::mouseinterval(0);
-  ::mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED | BUTTON2_RELEASED | BUTTON3_PRESSED |
-                  BUTTON3_RELEASED | BUTTON_SHIFT | BUTTON_CTRL | BUTTON_ALT,
-              nullptr);
+  ReportTheMouse(m);
 }
 
 void NcursesBackend::Restore() {

@@ -271,6 +271,19 @@ TEST_F(NcursesTest, Cp850IsDrawnAsUnicode) {
   EXPECT_EQ(pty.Drain(), "");
 }
 
+// The mouse is reported from the first screen on, before any key: a click may come first.
+TEST_F(NcursesTest, TheFirstScreenAsksTheTerminalToReportTheMouse) {
+  Pty pty;
+  Open(pty);
+  term::ScreenBuffer screen;
+  screen.At(0, 0).ch = 'M';
+  backend_->Present(screen, {});
+  const std::string out = pty.Drain();
+  const std::size_t mouse = out.find("1000h");
+  ASSERT_NE(mouse, std::string::npos) << out;
+  EXPECT_LT(mouse, out.find('M')) << "the mouse is reported only after the screen";
+}
+
 // The parameters of the last SGR sequence ("\x1b[...m") that comes before `pos` in `out`.
 std::string SgrBefore(const std::string& out, std::size_t pos) {
   for (std::size_t i = pos; i-- > 0;) {
