@@ -176,13 +176,23 @@ fs::path Dos::HostPath(std::string_view dosPath, bool mustExistDir) const {
 
   fs::path root = options_.programDir;
   std::string_view rest = dosPath;
+  // A drive is there when a name on it is found; only else is its folder itself looked at.
+  bool driveSeen = true;
+  auto driveThere = [&] {
+    if (driveSeen) return;
+    if (!detail::IsDirectory(root)) Raise(kDiskNotReady);
+    driveSeen = true;
+  };
   if (char drive = detail::DriveLetter(dosPath)) {
     root = options_.programDir / "drives" / std::string(1, static_cast<char>(drive - 'A' + 'a'));
-    if (!detail::IsDirectory(root)) Raise(kDiskNotReady);
+    driveSeen = false;
     rest.remove_prefix(2);
   }
   // A colon belongs only after a drive letter ("D::" is no name).
-  if (rest.find(':') != std::string_view::npos) Raise(kBadFileName);
+  if (rest.find(':') != std::string_view::npos) {
+    driveThere();
+    Raise(kBadFileName);
+  }
 
   // The names of the path, ".." never climbing above the root.
   std::vector<std::string> names;
@@ -203,7 +213,18 @@ fs::path Dos::HostPath(std::string_view dosPath, bool mustExistDir) const {
   fs::path host = root;
   for (std::size_t i = 0; i < names.size(); ++i) {
     const bool last = i + 1 == names.size() && !namesDirectory;
+    if (!last) {
+      // A folder of the name as it is spelt: one look.
+      fs::path exact = host / names[i];
+      if (detail::IsDirectory(exact)) {
+        host = std::move(exact);
+        driveSeen = true;
+        continue;
+      }
+    }
     std::optional<std::string> stored = detail::FindName(host, names[i]);
+    if (stored) driveSeen = true;
+    else driveThere();
     if (last) {
       host /= stored ? *stored : names[i];
     } else if (stored && detail::IsDirectory(host / *stored)) {
@@ -213,6 +234,7 @@ fs::path Dos::HostPath(std::string_view dosPath, bool mustExistDir) const {
       host /= names[i];
     }
   }
+  driveThere();
   if (namesDirectory && mustExistDir && !detail::IsDirectory(host)) Raise(kPathNotFound);
   return host;
 }

@@ -80,6 +80,9 @@ TEST_F(PathsTest, AZeroByteDataPathOpensNothing) {
 TEST_F(PathsTest, MissingDriveIsDiskNotReadyAndMissingDirectoryPathNotFound) {
   EXPECT_EQ(ErrorOf([&] { Dos().HostPath("A:\\EFTDATA.DAT"); }), dos::kDiskNotReady);
   EXPECT_EQ(ErrorOf([&] { Dos().Open("A:EFTDATA.DAT", 10); }), dos::kDiskNotReady);
+  EXPECT_EQ(ErrorOf([&] { Dos().Open("A:\\PAY\\eefile", 238); }), dos::kDiskNotReady);
+  EXPECT_EQ(ErrorOf([&] { Dos().HostPath("A:"); }), dos::kDiskNotReady);
+  EXPECT_EQ(ErrorOf([&] { Dos().HostPath("A:X:Y"); }), dos::kDiskNotReady);
   EXPECT_EQ(ErrorOf([&] { Dos().HostPath("C:\\NOPE\\eefile"); }), dos::kPathNotFound);
   EXPECT_EQ(ErrorOf([&] { Dos().Open("C:\\NOPE\\eefile", 238); }), dos::kPathNotFound);
   EXPECT_EQ(ErrorOf([&] { Dos().HostPath("C:\\PAY\\EEFILE\\x"); }), dos::kPathNotFound);  // a file is no directory
