@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -121,9 +122,25 @@ char DriveLetter(std::string_view dosPath) {
   return 0;
 }
 
-std::optional<std::string> FindName(const fs::path& dir, std::string_view name) {
-  std::error_code ec;
-  if (fs::exists(fs::symlink_status(dir / std::string(name), ec))) return std::string(name);
+namespace {
+
+// A path's text with one more name: every name of a DOS path is looked up on the way, and a
+// path object would take the whole text apart again at each step.
+std::string Joined(const std::string& base, std::string_view name) {
+  std::string out = base;
+  if (!out.empty() && out.back() != '/') out += '/';
+  out += name;
+  return out;
+}
+
+bool IsDirectoryAt(const std::string& p) {
+  struct stat st {};
+  return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::optional<std::string> FindNameIn(const std::string& dir, std::string_view name) {
+  struct stat st {};
+  if (::lstat(Joined(dir, name).c_str(), &st) == 0) return std::string(name);
   // The directory read with the C library's own calls: no path object per entry, at every
   // start that looks its help file up by another spelling.
   DIR* entries = ::opendir(dir.c_str());
@@ -137,6 +154,10 @@ std::optional<std::string> FindName(const fs::path& dir, std::string_view name) 
   ::closedir(entries);
   return first;
 }
+
+}  // namespace
+
+std::optional<std::string> FindName(const fs::path& dir, std::string_view name) { return FindNameIn(dir.native(), name); }
 
 bool PathExists(const fs::path& p) {
   std::error_code ec;
@@ -174,17 +195,17 @@ fs::path Dos::HostPath(std::string_view dosPath, bool mustExistDir) const {
     if (u < 0x20 || u == 0x7F || c == '/') Raise(kBadFileName);
   }
 
-  fs::path root = options_.programDir;
+  std::string root = options_.programDir.native();
   std::string_view rest = dosPath;
   // A drive is there when a name on it is found; only else is its folder itself looked at.
   bool driveSeen = true;
   auto driveThere = [&] {
     if (driveSeen) return;
-    if (!detail::IsDirectory(root)) Raise(kDiskNotReady);
+    if (!detail::IsDirectoryAt(root)) Raise(kDiskNotReady);
     driveSeen = true;
   };
   if (char drive = detail::DriveLetter(dosPath)) {
-    root = options_.programDir / "drives" / std::string(1, static_cast<char>(drive - 'A' + 'a'));
+    root = detail::Joined(detail::Joined(root, "drives"), std::string(1, static_cast<char>(drive - 'A' + 'a')));
     driveSeen = false;
     rest.remove_prefix(2);
   }
@@ -210,33 +231,33 @@ fs::path Dos::HostPath(std::string_view dosPath, bool mustExistDir) const {
   }
   const bool namesDirectory = rest.empty() || rest.back() == '\\';
 
-  fs::path host = root;
+  std::string host = root;
   for (std::size_t i = 0; i < names.size(); ++i) {
     const bool last = i + 1 == names.size() && !namesDirectory;
     if (!last) {
       // A folder of the name as it is spelt: one look.
-      fs::path exact = host / names[i];
-      if (detail::IsDirectory(exact)) {
+      std::string exact = detail::Joined(host, names[i]);
+      if (detail::IsDirectoryAt(exact)) {
         host = std::move(exact);
         driveSeen = true;
         continue;
       }
     }
-    std::optional<std::string> stored = detail::FindName(host, names[i]);
+    std::optional<std::string> stored = detail::FindNameIn(host, names[i]);
     if (stored) driveSeen = true;
     else driveThere();
     if (last) {
-      host /= stored ? *stored : names[i];
-    } else if (stored && detail::IsDirectory(host / *stored)) {
-      host /= *stored;
+      host = detail::Joined(host, stored ? *stored : names[i]);
+    } else if (std::string found; stored && detail::IsDirectoryAt(found = detail::Joined(host, *stored))) {
+      host = std::move(found);
     } else {
       if (mustExistDir) Raise(kPathNotFound);
-      host /= names[i];
+      host = detail::Joined(host, names[i]);
     }
   }
   driveThere();
-  if (namesDirectory && mustExistDir && !detail::IsDirectory(host)) Raise(kPathNotFound);
-  return host;
+  if (namesDirectory && mustExistDir && !detail::IsDirectoryAt(host)) Raise(kPathNotFound);
+  return fs::path(std::move(host));
 }
 
 }  // namespace dos
