@@ -1,5 +1,6 @@
 #include "platform/dos/file_set.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -443,10 +444,14 @@ std::optional<Journal> ReadJournal(const fs::path& path, bool& found) {
 void FinishCommittedSetsIn(Dos& dos, const fs::path& dir) {
   Host& host = dos.HostCalls();
   std::vector<fs::path> notes;
-  std::error_code ec;
-  for (fs::directory_iterator it(dos.ProgramDir(), ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.rfind(kNotePrefix, 0) == 0 && name.size() == kNotePrefix.size() + kIdLength) notes.push_back(it->path());
+  // Read with the C library's own calls, no path object per entry: this runs at every start.
+  if (DIR* entries = ::opendir(dos.ProgramDir().c_str())) {
+    while (const dirent* entry = ::readdir(entries)) {
+      const std::string_view name = entry->d_name;
+      if (name.rfind(kNotePrefix, 0) == 0 && name.size() == kNotePrefix.size() + kIdLength)
+        notes.push_back(dos.ProgramDir() / std::string(name));
+    }
+    ::closedir(entries);
   }
   bool finished = false;
   for (const fs::path& path : notes) {
@@ -470,10 +475,14 @@ void FinishCommittedSetsIn(Dos& dos, const fs::path& dir) {
 std::vector<Recovered> RecoverInterrupted(Dos& dos) {
   Host& host = dos.HostCalls();
   std::vector<fs::path> notes;
-  std::error_code ec;
-  for (fs::directory_iterator it(dos.ProgramDir(), ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.rfind(kNotePrefix, 0) == 0 && name.size() == kNotePrefix.size() + kIdLength) notes.push_back(it->path());
+  // Read with the C library's own calls, no path object per entry: this runs at every start.
+  if (DIR* entries = ::opendir(dos.ProgramDir().c_str())) {
+    while (const dirent* entry = ::readdir(entries)) {
+      const std::string_view name = entry->d_name;
+      if (name.rfind(kNotePrefix, 0) == 0 && name.size() == kNotePrefix.size() + kIdLength)
+        notes.push_back(dos.ProgramDir() / std::string(name));
+    }
+    ::closedir(entries);
   }
   std::vector<Recovered> out;
   if (notes.empty()) return out;
