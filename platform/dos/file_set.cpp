@@ -437,22 +437,28 @@ std::optional<Journal> ReadJournal(const fs::path& path, bool& found) {
   return j;
 }
 
+// The notes of pending changes in the program directory. Read with the C library's own calls,
+// no path object per entry: the recovery looks at every start.
+std::vector<fs::path> NotesIn(const fs::path& programDir) {
+  std::vector<fs::path> notes;
+  if (DIR* entries = ::opendir(programDir.c_str())) {
+    while (const dirent* entry = ::readdir(entries)) {
+      const std::string_view name = entry->d_name;
+      if (name.rfind(kNotePrefix, 0) == 0 && name.size() == kNotePrefix.size() + kIdLength)
+        notes.push_back(programDir / std::string(name));
+    }
+    ::closedir(entries);
+  }
+  return notes;
+}
+
 // The sets committed in dir that the start-up could not finish (their disk was away then) are
 // finished before a new change reads or writes there: a backup made onto the stick once it is
 // back is never overwritten later by the older set's leftovers, and a restore never reads a set
 // half made. Raises the host's error.
 void FinishCommittedSetsIn(Dos& dos, const fs::path& dir) {
   Host& host = dos.HostCalls();
-  std::vector<fs::path> notes;
-  // Read with the C library's own calls, no path object per entry: this runs at every start.
-  if (DIR* entries = ::opendir(dos.ProgramDir().c_str())) {
-    while (const dirent* entry = ::readdir(entries)) {
-      const std::string_view name = entry->d_name;
-      if (name.rfind(kNotePrefix, 0) == 0 && name.size() == kNotePrefix.size() + kIdLength)
-        notes.push_back(dos.ProgramDir() / std::string(name));
-    }
-    ::closedir(entries);
-  }
+  std::vector<fs::path> notes = NotesIn(dos.ProgramDir());
   bool finished = false;
   for (const fs::path& path : notes) {
     const std::optional<Note> note = ReadNote(path);
@@ -474,16 +480,7 @@ void FinishCommittedSetsIn(Dos& dos, const fs::path& dir) {
 
 std::vector<Recovered> RecoverInterrupted(Dos& dos) {
   Host& host = dos.HostCalls();
-  std::vector<fs::path> notes;
-  // Read with the C library's own calls, no path object per entry: this runs at every start.
-  if (DIR* entries = ::opendir(dos.ProgramDir().c_str())) {
-    while (const dirent* entry = ::readdir(entries)) {
-      const std::string_view name = entry->d_name;
-      if (name.rfind(kNotePrefix, 0) == 0 && name.size() == kNotePrefix.size() + kIdLength)
-        notes.push_back(dos.ProgramDir() / std::string(name));
-    }
-    ::closedir(entries);
-  }
+  std::vector<fs::path> notes = NotesIn(dos.ProgramDir());
   std::vector<Recovered> out;
   if (notes.empty()) return out;
   // In the order they were made: a later change builds on an earlier one.

@@ -92,7 +92,8 @@ InputEvent ReadWithin(term::NcursesBackend& backend) {
 
 class NcursesTest : public ::testing::Test {
  protected:
-  void Open(Pty& pty, const char* terminalType = "xterm-256color") {
+  // The backend on the pseudo-terminal; what it starts with is left to read.
+  void Start(Pty& pty, const char* terminalType = "xterm-256color") {
     in_ = ::fdopen(::dup(pty.slave), "r");
     out_ = ::fdopen(::dup(pty.slave), "w");
     term::NcursesBackend::Options o;
@@ -101,6 +102,9 @@ class NcursesTest : public ::testing::Test {
     o.terminalType = terminalType;
     o.catchSignals = false;
     backend_ = std::make_unique<term::NcursesBackend>(o);
+  }
+  void Open(Pty& pty, const char* terminalType = "xterm-256color") {
+    Start(pty, terminalType);
     pty.Drain(50);
   }
   void TearDown() override {
@@ -350,14 +354,7 @@ std::string LastScrollRegion(const std::string& out) {
 // terminal's scrolling region is its whole height from the first screen on, and at the end.
 TEST_F(NcursesTest, TheScrollingRegionIsTheWholeTerminal) {
   Pty pty(30, 100);
-  in_ = ::fdopen(::dup(pty.slave), "r");
-  out_ = ::fdopen(::dup(pty.slave), "w");
-  term::NcursesBackend::Options o;
-  o.in = in_;
-  o.out = out_;
-  o.terminalType = "xterm-256color";
-  o.catchSignals = false;
-  backend_ = std::make_unique<term::NcursesBackend>(o);
+  Start(pty);
   term::ScreenBuffer screen;
   screen.At(24, 79).ch = 'Z';
   backend_->Present(screen, {});
@@ -372,14 +369,7 @@ TEST_F(NcursesTest, TheScrollingRegionIsTheWholeTerminal) {
 
 TEST_F(NcursesTest, TooSmallTerminalSaysSoAndCarriesOnWhenEnlarged) {
   Pty pty(24, 100);
-  in_ = ::fdopen(::dup(pty.slave), "r");
-  out_ = ::fdopen(::dup(pty.slave), "w");
-  term::NcursesBackend::Options o;
-  o.in = in_;
-  o.out = out_;
-  o.terminalType = "xterm-256color";
-  o.catchSignals = false;
-  backend_ = std::make_unique<term::NcursesBackend>(o);
+  Start(pty);
   EXPECT_TRUE(backend_->TooSmall());
   EXPECT_NE(pty.Drain().find(term::NcursesBackend::kTooSmallMessage), std::string::npos);
   term::ScreenBuffer screen;
