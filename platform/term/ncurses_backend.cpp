@@ -48,7 +48,7 @@ static_assert(std::atomic<bool>::is_always_lock_free);
 // terminal redrew it, which only a whole repaint puts right.
 std::atomic<unsigned> g_sizeChanges{0};
 static_assert(std::atomic<unsigned>::is_always_lock_free);
-struct sigaction g_sizeBefore {};  // the handler found (ncurses' own), called after counting
+struct sigaction g_sizeBefore {};  // the handler found (a caller's), called after counting
 
 void OnSizeChange(int sig, siginfo_t* info, void* context) {
   g_sizeChanges.fetch_add(1);
@@ -634,21 +634,9 @@ NcursesBackend::NcursesBackend(Options options) : impl_(std::make_unique<Impl>()
     haveBefore = ::tcgetattr(m.ttyFd, &before) == 0;
     if (haveBefore) m.startedRaw = (before.c_lflag & ICANON) == 0;
   }
-  m.screen = StartCurses(options.terminalType, m.out, m.in);
-  if (m.screen == nullptr) {
-    impl_.reset();
-    throw TerminalError("the terminal cannot be used (is TERM set?)");
-  }
-  ::set_term(m.screen);
-  m.active = true;
-  ::raw();
-  ::noecho();
-  ::nonl();
-  ::intrflush(stdscr, FALSE);
-  ::set_escdelay(m.escapeDelay);
-  m.writer.Start(fileno(m.out));
-  colours_ = m.writer.Colours();
-  QuietCurses();
+  // Changes of size are counted here alone: installed first, the counting keeps curses from
+  // installing its own (it leaves a handler it finds), so curses never reports a change the
+  // count has told already.
   {
     struct sigaction found {};
     ::sigaction(SIGWINCH, nullptr, &found);
@@ -663,6 +651,22 @@ NcursesBackend::NcursesBackend(Options options) : impl_(std::make_unique<Impl>()
     }
     m.sizeChangesSeen = g_sizeChanges.load();
   }
+  m.screen = StartCurses(options.terminalType, m.out, m.in);
+  if (m.screen == nullptr) {
+    if (m.countsSizes) ::sigaction(SIGWINCH, &g_sizeBefore, nullptr);
+    impl_.reset();
+    throw TerminalError("the terminal cannot be used (is TERM set?)");
+  }
+  ::set_term(m.screen);
+  m.active = true;
+  ::raw();
+  ::noecho();
+  ::nonl();
+  ::intrflush(stdscr, FALSE);
+  ::set_escdelay(m.escapeDelay);
+  m.writer.Start(fileno(m.out));
+  colours_ = m.writer.Colours();
+  QuietCurses();
   TakeSize(m);
   tooSmall_ = m.lines < kScreenHeight || m.columns < kScreenWidth;
   if (tooSmall_) DrawAll();
@@ -708,6 +712,8 @@ void NcursesBackend::PrepareInput() {
   ::keypad(stdscr, TRUE);
   ::meta(stdscr, TRUE);
   ReportTheMouse(m);
+  // A key before the first screen: what curses holds goes out now, ahead of any screen.
+  if (!m.cursesSent) Send(m);
 }
 
 void NcursesBackend::Restore() {

@@ -288,6 +288,22 @@ TEST_F(NcursesTest, TheFirstScreenAsksTheTerminalToReportTheMouse) {
   EXPECT_LT(mouse, out.find('M')) << "the mouse is reported only after the screen";
 }
 
+// A key read before the first screen: what curses starts with (the alternate screen) still
+// reaches the terminal before the screen's first byte.
+TEST_F(NcursesTest, AKeyBeforeTheFirstScreenLeavesTheAlternateScreenFirst) {
+  Pty pty;
+  Start(pty);
+  pty.Send("x");
+  EXPECT_EQ(ReadWithin(*backend_).ascii, 'x');
+  term::ScreenBuffer screen;
+  screen.At(0, 0).ch = 'Q';
+  backend_->Present(screen, {});
+  const std::string out = pty.Drain();
+  const std::size_t alternate = out.find("\x1b[?1049h");
+  ASSERT_NE(alternate, std::string::npos) << out;
+  EXPECT_LT(alternate, out.find('Q'));
+}
+
 // The parameters of the last SGR sequence ("\x1b[...m") that comes before `pos` in `out`.
 std::string SgrBefore(const std::string& out, std::size_t pos) {
   for (std::size_t i = pos; i-- > 0;) {
