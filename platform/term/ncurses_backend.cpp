@@ -495,17 +495,16 @@ struct NcursesBackend::Impl {
   int escapeDelay = 50;
   bool catchSignals = true;
   bool signalsArmed = false;
-  bool leftRaw = false;
+  bool leftRaw = false;  // LeaveRaw: raw for the next program, not yet given back
   bool inputReady = false;  // PrepareInput has run
   bool cursesSent = false;  // what curses starts with has gone out (see Send)
   bool mouseReported = false;
-  int lines = 0, columns = 0;  // the terminal's size (curses' windows are not)  // LeaveRaw: raw for the next program, not yet given back
+  int lines = 0, columns = 0;  // the terminal's size (curses' windows are not)
   bool countsSizes = false;  // OnSizeChange is installed by this backend
   unsigned sizeChangesSeen = 0;
   struct sigaction oldActions[3]{};
-  ScreenBuffer last{};
-  bool lastValid = false;
-  ScreenBuffer current{};
+  ScreenBuffer current{};  // the screen last presented
+  bool lastValid = false;  // the terminal shows `current`
   Cursor cursor{};
   bool haveCurrent = false;
   ScreenWriter writer;
@@ -807,15 +806,19 @@ void NcursesBackend::DrawAll() {
 
 void NcursesBackend::Present(const ScreenBuffer& screen, const Cursor& cursor) {
   Impl& m = *impl_;
-  m.current = screen;
   m.cursor = cursor;
   m.haveCurrent = true;
-  if (!m.active || tooSmall_) return;
+  if (!m.active || tooSmall_) {
+    // Drawn whole when the terminal can show it again.
+    m.current = screen;
+    m.lastValid = false;
+    return;
+  }
   // The cursor is hidden before the cells are written and shown after them.
   if (!cursor.visible) m.writer.ShowCursor(false);
   if (!m.lastValid) m.writer.Clear(m.lines);
-  m.writer.Cells(screen, m.lastValid ? &m.last : nullptr, m.lines, m.columns);
-  m.last = screen;
+  m.writer.Cells(screen, m.lastValid ? &m.current : nullptr, m.lines, m.columns);
+  if (&screen != &m.current) m.current = screen;
   m.lastValid = true;
   if (cursor.visible) m.writer.MoveTo(cursor.row, cursor.col);
   if (cursor.visible) m.writer.ShowCursor(true);
