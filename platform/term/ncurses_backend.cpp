@@ -260,11 +260,10 @@ class ScreenWriter {
     // its automatic margins can be turned off for it.
     wraps_ = ::tigetflag("am") > 0;
     wrapsAtOnce_ = wraps_ && ::tigetflag("xenl") <= 0;
-    const bool scrollsAtCorner = wrapsAtOnce_;
     marginsOff_ = Str(cap("rmam"));
     marginsOn_ = Str(cap("smam"));
-    cornerBlank_ = scrollsAtCorner && (marginsOff_.empty() || marginsOn_.empty());
-    cornerMargins_ = scrollsAtCorner && !cornerBlank_;
+    cornerBlank_ = wrapsAtOnce_ && (marginsOff_.empty() || marginsOn_.empty());
+    cornerMargins_ = wrapsAtOnce_ && !cornerBlank_;
     for (int b = 0; b < 256; ++b) {
       std::string utf8;
       AppendUtf8(utf8, b == 0 ? U' ' : Cp850ToUnicode(static_cast<std::uint8_t>(b)));
