@@ -28,6 +28,46 @@ constexpr std::array<char32_t, 128> kHigh = {
     0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6, 0x00A7, 0x00F7, 0x00B8, 0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2,
     0x25A0, 0x00A0};
 
+constexpr char32_t UnicodeOf(std::uint8_t byte) {
+  if (byte < 0x20) return kLow[byte];
+  if (byte == 0x7F) return U'\u2302';
+  if (byte < 0x80) return byte;
+  return kHigh[static_cast<std::size_t>(byte - 0x80)];
+}
+
+struct Utf8Form {
+  char bytes[4];
+  std::uint8_t length;
+};
+
+constexpr Utf8Form Utf8Of(char32_t ch) {
+  Utf8Form f{};
+  auto put = [&f](unsigned v) { f.bytes[f.length++] = static_cast<char>(v); };
+  if (ch < 0x80) {
+    put(ch);
+  } else if (ch < 0x800) {
+    put(0xC0 | (ch >> 6));
+    put(0x80 | (ch & 0x3F));
+  } else if (ch < 0x10000) {
+    put(0xE0 | (ch >> 12));
+    put(0x80 | ((ch >> 6) & 0x3F));
+    put(0x80 | (ch & 0x3F));
+  } else {
+    put(0xF0 | (ch >> 18));
+    put(0x80 | ((ch >> 12) & 0x3F));
+    put(0x80 | ((ch >> 6) & 0x3F));
+    put(0x80 | (ch & 0x3F));
+  }
+  return f;
+}
+
+// Every byte's UTF-8 form, made when the program is built: the screen is written from it.
+constexpr std::array<Utf8Form, 256> kUtf8 = [] {
+  std::array<Utf8Form, 256> t{};
+  for (int b = 0; b < 256; ++b) t[static_cast<std::size_t>(b)] = Utf8Of(UnicodeOf(static_cast<std::uint8_t>(b)));
+  return t;
+}();
+
 const std::unordered_map<char32_t, int>& Reverse() {
   static const std::unordered_map<char32_t, int> table = [] {
     std::unordered_map<char32_t, int> t;
@@ -40,11 +80,11 @@ const std::unordered_map<char32_t, int>& Reverse() {
 
 }  // namespace
 
-char32_t Cp850ToUnicode(std::uint8_t byte) {
-  if (byte < 0x20) return kLow[byte];
-  if (byte == 0x7F) return U'\u2302';
-  if (byte < 0x80) return byte;
-  return kHigh[static_cast<std::size_t>(byte - 0x80)];
+char32_t Cp850ToUnicode(std::uint8_t byte) { return UnicodeOf(byte); }
+
+std::string_view Cp850Utf8(std::uint8_t byte) {
+  const Utf8Form& f = kUtf8[byte];
+  return {f.bytes, f.length};
 }
 
 int UnicodeToCp850(char32_t ch) {
@@ -54,27 +94,14 @@ int UnicodeToCp850(char32_t ch) {
 }
 
 void AppendUtf8(std::string& out, char32_t ch) {
-  if (ch < 0x80) {
-    out += static_cast<char>(ch);
-  } else if (ch < 0x800) {
-    out += static_cast<char>(0xC0 | (ch >> 6));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  } else if (ch < 0x10000) {
-    out += static_cast<char>(0xE0 | (ch >> 12));
-    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (ch >> 18));
-    out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  }
+  const Utf8Form f = Utf8Of(ch);
+  out.append(f.bytes, f.length);
 }
 
 std::string Cp850ToUtf8(std::string_view cp850) {
   std::string out;
   out.reserve(cp850.size() * 2);
-  for (char c : cp850) AppendUtf8(out, Cp850ToUnicode(static_cast<std::uint8_t>(c)));
+  for (char c : cp850) out += Cp850Utf8(static_cast<std::uint8_t>(c));
   return out;
 }
 

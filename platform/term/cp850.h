@@ -14,6 +14,8 @@ char32_t Cp850ToUnicode(std::uint8_t byte);
 // The CP850 byte of a Unicode character, or -1 when it has none.
 int UnicodeToCp850(char32_t ch);
 
+// The UTF-8 form of one CP850 byte's character.
+std::string_view Cp850Utf8(std::uint8_t byte);
 std::string Cp850ToUtf8(std::string_view cp850);
 // Characters without a CP850 byte are dropped; invalid UTF-8 bytes too.
 std::string Utf8ToCp850(std::string_view utf8);

@@ -265,8 +265,7 @@ class ScreenWriter {
     cornerBlank_ = wrapsAtOnce_ && (marginsOff_.empty() || marginsOn_.empty());
     cornerMargins_ = wrapsAtOnce_ && !cornerBlank_;
     for (int b = 0; b < 256; ++b) {
-      std::string utf8;
-      AppendUtf8(utf8, b == 0 ? U' ' : Cp850ToUnicode(static_cast<std::uint8_t>(b)));
+      const std::string_view utf8 = Cp850Utf8(static_cast<std::uint8_t>(b));  // 0 is a blank as well
       Glyph& g = glyphs_[static_cast<std::size_t>(b)];
       g.length = static_cast<std::uint8_t>(std::min(utf8.size(), sizeof g.bytes));
       std::memcpy(g.bytes, utf8.data(), g.length);
@@ -467,7 +466,7 @@ class ScreenWriter {
   const char* sgr_ = nullptr;
   const char* scrollRegion_ = nullptr;
   std::string carriageReturn_, down_, hideCursor_, showCursor_;
-  std::array<Glyph, 256> glyphs_{};
+  std::array<Glyph, 256> glyphs_{};  // each byte's UTF-8, at hand for every cell
   std::array<unsigned, 512> styles_{};
   bool wraps_ = false, wrapsAtOnce_ = false;
   int cursorShown_ = -1;
