@@ -32,8 +32,12 @@ void Canvas::Text(int col, int row, std::string_view text, int fore, int back, i
 }
 
 void Canvas::Fill(int col, int row, int width, int height, std::uint8_t ch, int fore, int back) {
-  for (int r = row; r < row + height; ++r)
-    for (int c = col; c < col + width; ++c) Put(c, r, ch, fore, back);
+  // The rectangle cut to the clip once, not cell by cell: a form's back is filled whole.
+  const int left = std::max(col, clip_.left), right = std::min(col + width, clip_.right);
+  const int top = std::max(row, clip_.top), bottom = std::min(row + height, clip_.bottom);
+  const term::Cell cell{ch, static_cast<std::uint8_t>(fore & 15), static_cast<std::uint8_t>(back & 15), false};
+  for (int r = top; r < bottom; ++r)
+    for (int c = left; c < right; ++c) cells_[static_cast<std::size_t>(r * width_ + c)] = cell;
 }
 
 void Canvas::Box(int col, int row, int width, int height, bool doubleLines, int fore, int back) {

@@ -156,6 +156,8 @@ class Control : public PropertyOwner {
   int EffectiveBack() const;
   // The access key of an "&" caption, upper-cased, or 0.
   virtual int AccessKey() const { return 0; }
+  // The container a control also is (a frame, a picture box), else none.
+  virtual const Container* AsContainer() const { return nullptr; }
 
   // Events (a control of an array with no handler of its own raises the array's handler).
   std::function<void()> onClick;
@@ -315,6 +317,7 @@ class CheckBox : public Control {
 
 class Frame : public Control, public Container {
  public:
+  const Container* AsContainer() const override { return this; }
   Frame(Container& container, std::string name);
   Property<std::string> Caption{this};
   int AccessKey() const override;
@@ -328,6 +331,7 @@ class Frame : public Control, public Container {
 
 class PictureBox : public Control, public Container {
  public:
+  const Container* AsContainer() const override { return this; }
   PictureBox(Container& container, std::string name);
   Property<int> BorderStyle{this, 0};  // 1: a single-line border round it
   void Draw(Canvas& canvas, int col, int row) const override;

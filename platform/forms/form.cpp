@@ -22,7 +22,7 @@ void Collect(const Container& container, int originCol, int originRow, Canvas::R
     if (own.right < own.left) own.right = own.left;
     if (own.bottom < own.top) own.bottom = own.top;
     if (c->DrawnOnTop() == topPass) out.push_back({c, own, cx, cy});
-    if (auto* inner = dynamic_cast<const Container*>(c)) {
+    if (const Container* inner = c->AsContainer()) {
       const int ix = cx + inner->InnerLeft();
       const int iy = cy + inner->InnerTop();
       Canvas::Rect in{std::max(ix, own.left), std::max(iy, own.top), std::min(ix + inner->InnerWidth(), own.right),
