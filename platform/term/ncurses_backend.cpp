@@ -298,21 +298,25 @@ class ScreenWriter {
   // Writes the cells of `screen` that differ from `before` (all of them without one).
   void Cells(const ScreenBuffer& screen, const ScreenBuffer* before, int lines, int columns) {
     for (int r = 0; r < kScreenHeight; ++r) {
+      const Cell* cells = &screen.At(r, 0);
+      const Cell* was = before != nullptr ? &before->At(r, 0) : nullptr;
+      const int corner = r == lines - 1 ? columns - 1 : -1;  // the terminal's last cell
       for (int c = 0; c < kScreenWidth; ++c) {
-        if (before != nullptr && before->At(r, c) == screen.At(r, c)) continue;
-        const bool corner = r == lines - 1 && c == columns - 1;
-        if (corner && cornerBlank_) continue;
+        if (was != nullptr && was[c] == cells[c]) continue;
+        if (c == corner && cornerBlank_) continue;
         if (row_ == r && col_ <= c && c - col_ < kRewriteBelow) {
           // A few unchanged cells cost less written again than a cursor motion over them.
-          while (col_ < c) Put(screen.At(r, col_), columns);
+          while (col_ < c) Put(cells[col_], columns);
         } else {
           MoveTo(r, c);
         }
-        if (corner && cornerMargins_) out_ += marginsOff_;
-        Put(screen.At(r, c), columns);
-        if (corner && cornerMargins_) {
+        if (c == corner && cornerMargins_) {
+          out_ += marginsOff_;
+          Put(cells[c], columns);
           out_ += marginsOn_;
           Forget();
+        } else {
+          Put(cells[c], columns);
         }
       }
     }
@@ -439,7 +443,7 @@ class ScreenWriter {
     }
     return s;
   }
-  void Put(const Cell& cell, int columns) {
+  [[gnu::always_inline]] void Put(const Cell& cell, int columns) {
     // A cell's style is worked out once for each colour pair and access mark.
     const std::size_t key = (cell.fore & 15u) | (cell.back & 15u) << 4 | (cell.access ? 256u : 0u);
     unsigned& style = styles_[key];
