@@ -16,7 +16,7 @@ namespace {
 
 // The background of the control's container.
 int EffectiveBackOfContainer(const Control& c) {
-  auto* ctl = dynamic_cast<const Control*>(&c.ContainerOf());
+  auto* ctl = c.ContainerOf().AsControl();
   if (ctl != nullptr) return ctl->EffectiveBack();
   return c.Parent().BackColor;
 }
@@ -67,7 +67,7 @@ void Control::Move(int left, int top, int width, int height) {
 bool Control::EffectivelyVisible() const {
   if (!Visible) return false;
   for (Container* c = container_; c != form_;) {
-    auto* ctl = dynamic_cast<Control*>(c);
+    auto* ctl = c->AsControl();
     if (ctl == nullptr) break;
     if (!ctl->Visible) return false;
     c = ctl->container_;
@@ -78,7 +78,7 @@ bool Control::EffectivelyVisible() const {
 bool Control::EffectivelyEnabled() const {
   if (!Enabled || !form_->Enabled) return false;
   for (Container* c = container_; c != form_;) {
-    auto* ctl = dynamic_cast<Control*>(c);
+    auto* ctl = c->AsControl();
     if (ctl == nullptr) break;
     if (!ctl->Enabled) return false;
     c = ctl->container_;
@@ -89,14 +89,14 @@ bool Control::EffectivelyEnabled() const {
 int Control::EffectiveFore() const {
   if (ForeColor >= 0) return ForeColor;
   if (container_ == form_) return form_->ForeColor;
-  auto* ctl = dynamic_cast<Control*>(container_);
+  auto* ctl = container_->AsControl();
   return ctl != nullptr ? ctl->EffectiveFore() : form_->ForeColor;
 }
 
 int Control::EffectiveBack() const {
   if (BackColor >= 0) return BackColor;
   if (container_ == form_) return form_->BackColor;
-  auto* ctl = dynamic_cast<Control*>(container_);
+  auto* ctl = container_->AsControl();
   return ctl != nullptr ? ctl->EffectiveBack() : form_->BackColor;
 }
 

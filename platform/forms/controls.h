@@ -103,6 +103,9 @@ class Container {
   virtual int InnerTop() const = 0;
   virtual int InnerWidth() const = 0;
   virtual int InnerHeight() const = 0;
+  // The control a container also is (a frame, a picture box); a form is none.
+  virtual Control* AsControl() { return nullptr; }
+  virtual const Control* AsControl() const { return nullptr; }
 
  protected:
   friend class Control;
@@ -317,6 +320,8 @@ class CheckBox : public Control {
 
 class Frame : public Control, public Container {
  public:
+  Control* AsControl() override { return this; }
+  const Control* AsControl() const override { return this; }
   const Container* AsContainer() const override { return this; }
   Frame(Container& container, std::string name);
   Property<std::string> Caption{this};
@@ -331,6 +336,8 @@ class Frame : public Control, public Container {
 
 class PictureBox : public Control, public Container {
  public:
+  Control* AsControl() override { return this; }
+  const Control* AsControl() const override { return this; }
   const Container* AsContainer() const override { return this; }
   PictureBox(Container& container, std::string name);
   Property<int> BorderStyle{this, 0};  // 1: a single-line border round it

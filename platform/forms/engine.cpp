@@ -31,7 +31,7 @@ struct DepthGuard {
 bool IsWithin(const Control* c, const Control* maybeAncestor) {
   for (const Control* p = c; p != nullptr;) {
     if (p == maybeAncestor) return true;
-    p = dynamic_cast<const Control*>(&p->ContainerOf());
+    p = p->ContainerOf().AsControl();
   }
   return false;
 }

@@ -105,7 +105,7 @@ void BM_FirstScreen(benchmark::State& state, const char* program, int code) {
   BENCHMARK_CAPTURE(BM_FirstScreen, name, program, code)                                      \
       ->UseManualTime()                                                                       \
       ->Unit(benchmark::kMillisecond)                                                         \
-      ->Iterations(31)
+      ->Iterations(51)
 
 DORVI_FIRST_SCREEN(dorvi32, "dorvi32", -1);  // the menu after a hand-back
 DORVI_FIRST_SCREEN(dv32_CAL, "dv32_CAL", 1);
