@@ -31,11 +31,19 @@ else()
   target_link_libraries(dorvi_curses INTERFACE PkgConfig::NCURSESW)
 endif()
 
+# Where the linker and C library can, the program's relative relocations are packed (DT_RELR):
+# the loader fixes them up from a few hundred bytes instead of reading tens of KB at each start.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" DORVI_HAVE_PACKED_RELOCS)
+
 # dorvi_static_runtime(<target>): links the target's C++ runtime statically when the switch is on
 # and no sanitizer is in the build, and leaves out the sections nothing uses (less to map and
-# fault in at every start).
+# fault in at every start), its relocations packed where they can be.
 function(dorvi_static_runtime target)
   target_link_options(${target} PRIVATE -Wl,--gc-sections)
+  if(DORVI_HAVE_PACKED_RELOCS)
+    target_link_options(${target} PRIVATE -Wl,-z,pack-relative-relocs)
+  endif()
   if(DORVI_STATIC_RUNTIME AND NOT DORVI_SANITIZING)
     target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
   endif()
