@@ -275,17 +275,23 @@ TEST_F(NcursesTest, Cp850IsDrawnAsUnicode) {
   EXPECT_EQ(pty.Drain(), "");
 }
 
+// Whether `sequence` reaches the terminal before the first screen's one character ('Q').
+::testing::AssertionResult ComesBeforeTheScreen(term::NcursesBackend& backend, const Pty& pty,
+                                                const std::string& sequence) {
+  term::ScreenBuffer screen;
+  screen.At(0, 0).ch = 'Q';
+  backend.Present(screen, {});
+  const std::string out = pty.Drain();
+  const std::size_t at = out.find(sequence);
+  if (at != std::string::npos && at < out.find('Q')) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "not before the screen: " << out;
+}
+
 // The mouse is reported from the first screen on, before any key: a click may come first.
 TEST_F(NcursesTest, TheFirstScreenAsksTheTerminalToReportTheMouse) {
   Pty pty;
   Open(pty);
-  term::ScreenBuffer screen;
-  screen.At(0, 0).ch = 'M';
-  backend_->Present(screen, {});
-  const std::string out = pty.Drain();
-  const std::size_t mouse = out.find("1000h");
-  ASSERT_NE(mouse, std::string::npos) << out;
-  EXPECT_LT(mouse, out.find('M')) << "the mouse is reported only after the screen";
+  EXPECT_TRUE(ComesBeforeTheScreen(*backend_, pty, "1000h"));
 }
 
 // A key read before the first screen: what curses starts with (the alternate screen) still
@@ -295,13 +301,7 @@ TEST_F(NcursesTest, AKeyBeforeTheFirstScreenLeavesTheAlternateScreenFirst) {
   Start(pty);
   pty.Send("x");
   EXPECT_EQ(ReadWithin(*backend_).ascii, 'x');
-  term::ScreenBuffer screen;
-  screen.At(0, 0).ch = 'Q';
-  backend_->Present(screen, {});
-  const std::string out = pty.Drain();
-  const std::size_t alternate = out.find("\x1b[?1049h");
-  ASSERT_NE(alternate, std::string::npos) << out;
-  EXPECT_LT(alternate, out.find('Q'));
+  EXPECT_TRUE(ComesBeforeTheScreen(*backend_, pty, "\x1b[?1049h"));
 }
 
 // The parameters of the last SGR sequence ("\x1b[...m") that comes before `pos` in `out`.
