@@ -236,6 +236,15 @@ TEST_F(FileSetTest, ARollbackMarkPutsTheFilesBackAfterACrashOrAnError) {
   EXPECT_TRUE(FilesOf(dir).empty());
 }
 
+// A start that must leave a backup's set as it is: it says so, with the error number.
+void ExpectBackupLeftWaiting(const std::vector<dos::Recovered>& told, int number) {
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_TRUE(told[0].failed);
+  EXPECT_EQ(told[0].title, "Backup Data");
+  EXPECT_EQ(told[0].text, "Backup Data was interrupted and could not be put right. An error number " +
+                              std::to_string(number) + " has occurred. No further file was changed.");
+}
+
 TEST_F(FileSetTest, ARecoveryThatFailsSaysSoChangesNothingFurtherAndTriesAgainNextTime) {
   // A set committed into a directory on a disk that is gone now.
   fs::create_directories(C() / "bak");
@@ -250,13 +259,7 @@ TEST_F(FileSetTest, ARecoveryThatFailsSaysSoChangesNothingFurtherAndTriesAgainNe
   host.Reboot();
   fs::rename(C() / "bak", C() / "gone");
   for (int time = 0; time < 2; ++time) {
-    const auto told = dos::RecoverInterrupted(Dos());
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_TRUE(told[0].failed);
-    EXPECT_EQ(told[0].title, "Backup Data");
-    EXPECT_EQ(told[0].text,
-              "Backup Data was interrupted and could not be put right. An error number 76 has occurred. No further "
-              "file was changed.");
+    ExpectBackupLeftWaiting(dos::RecoverInterrupted(Dos()), 76);
   }
   fs::rename(C() / "gone", C() / "bak");
   const auto told = dos::RecoverInterrupted(Dos());
@@ -288,13 +291,7 @@ TEST_F(FileSetTest, ASetOnAPulledStickWaitsForTheStickAndIsFinishedOnItsReturn) 
   fs::create_directories(stick);  // the empty mount point
   host.Mounted(stick, false);
   for (int time = 0; time < 2; ++time) {
-    const auto told = dos::RecoverInterrupted(Dos());
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_TRUE(told[0].failed);
-    EXPECT_EQ(told[0].title, "Backup Data");
-    EXPECT_EQ(told[0].text,
-              "Backup Data was interrupted and could not be put right. An error number 71 has occurred. No further "
-              "file was changed.");
+    ExpectBackupLeftWaiting(dos::RecoverInterrupted(Dos()), 71);
     EXPECT_TRUE(FilesOf(stick).empty());
     EXPECT_EQ(FilesOf(C() / "pulled"), onTheStick);
   }
